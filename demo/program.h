@@ -1,0 +1,12 @@
+// The program the runtimes host: its windows, created for one run.
+#pragma once
+
+#include <memory>
+
+#include "forms/application.h"
+
+namespace pelorn {
+
+std::unique_ptr<forms::Application> make_program(forms::Runtime& runtime);
+
+}  // namespace pelorn

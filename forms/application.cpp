@@ -1,0 +1,260 @@
+#include "forms/application.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace forms {
+
+Application::Application(Runtime& runtime) : runtime_(runtime) {}
+
+Application::~Application() = default;
+
+void Application::launch()
+{
+    deliver([this] { startup_form().show(); });
+}
+
+void Application::add_form(Form& form) { forms_.push_back(&form); }
+
+Form* Application::find_form(std::string_view name) const
+{
+    for (Form* f : forms_)
+        if (f->name() == name) return f;
+    return nullptr;
+}
+
+int Application::msgbox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title)
+{
+    MessageBoxRequest req{std::string(text), buttons, icon, title.empty() ? this->title() : std::string(title)};
+    ++open_boxes_;
+    ++boxes_opened_;
+    struct Close {
+        int& n;
+        ~Close() { --n; }
+    } close{open_boxes_};
+    return runtime_.message_box(req);
+}
+
+Form* Application::active_form() const
+{
+    if (open_boxes_ > 0) return nullptr;
+    if (!modal_forms_.empty()) return modal_forms_.back();
+    for (auto it = shown_order_.rbegin(); it != shown_order_.rend(); ++it)
+        if ((*it)->loaded() && (*it)->visible()) return *it;
+    return nullptr;
+}
+
+bool Application::accepts_input(const Form& form) const
+{
+    if (ended_ || open_boxes_ > 0 || !form.loaded() || !form.visible() || !form.enabled()) return false;
+    return modal_forms_.empty() || modal_forms_.back() == &form;
+}
+
+void Application::pop_modal(Form& f)
+{
+    auto it = std::find(modal_forms_.rbegin(), modal_forms_.rend(), &f);
+    if (it != modal_forms_.rend()) modal_forms_.erase(std::next(it).base());
+}
+
+void Application::note_shown(Form& f)
+{
+    shown_order_.erase(std::remove(shown_order_.begin(), shown_order_.end(), &f), shown_order_.end());
+    shown_order_.push_back(&f);
+}
+
+void Application::end()
+{
+    if (!ended_) {
+        ended_ = true;
+        runtime_.program_ending();
+        for (Form* f : forms_) f->discard();
+    }
+    throw EndProgram{};
+}
+
+void Application::deliver(const std::function<void()>& event)
+{
+    if (ended_) return;
+    ++delivery_depth_;
+    struct Depth {
+        int& d;
+        ~Depth() { --d; }
+    } depth{delivery_depth_};
+    try {
+        event();
+    } catch (const RuntimeError& e) {
+        // Nothing took the error: the old runtime reported it and ended the program.
+        msgbox(e.description());
+        end();
+    }
+}
+
+void Application::mouse_press(Control& c)
+{
+    auto keep = c.shared_from_this();
+    if (c.is_focusable_kind() && c.can_take_focus()) c.set_focus();
+    EventArgs args;
+    args.index = c.index();
+    args.button = 1;
+    c.form().raise(c.name(), Event::MouseDown, args);
+}
+
+void Application::mouse_click(Control& c)
+{
+    auto keep = c.shared_from_this();
+    const auto boxes_before = boxes_opened_;
+    mouse_press(c);
+    // A message box opened by the press takes the release and the click with it.
+    if (boxes_opened_ != boxes_before || !c.form().loaded()) return;
+    EventArgs args;
+    args.index = c.index();
+    args.button = 1;
+    c.form().raise(c.name(), Event::MouseUp, args);
+    if (c.kind() == ControlKind::OptionButton) c.set_value(1);
+    else if (c.kind() == ControlKind::CheckBox) c.set_value(c.value() == 1 ? 0 : 1);
+    EventArgs click;
+    click.index = c.index();
+    c.form().raise(c.name(), Event::Click, click);
+}
+
+void Application::mouse_move(Control& c)
+{
+    auto keep = c.shared_from_this();
+    EventArgs args;
+    args.index = c.index();
+    c.form().raise(c.name(), Event::MouseMove, args);
+}
+
+void Application::mouse_move(Form& f) { f.raise("Form", Event::MouseMove); }
+
+bool Application::menu_reachable(const Control& item)
+{
+    for (const Control* m = &item; m; m = m->container())
+        if (!m->visible() || !m->enabled()) return false;
+    return true;
+}
+
+bool Application::menu_click(Control& item)
+{
+    if (!menu_reachable(item) || !accepts_input(item.form())) return false;
+    auto keep = item.shared_from_this();
+    EventArgs args;
+    args.index = item.index();
+    item.form().raise(item.name(), Event::Click, args);
+    return true;
+}
+
+bool Application::focus(Control& c)
+{
+    if (!c.can_take_focus()) return false;
+    c.set_focus();
+    return true;
+}
+
+bool Application::access_key(Form& f, char letter)
+{
+    for (const auto& c : f.controls()) {
+        if (c->access_key() != letter) continue;
+        if (c->kind() == ControlKind::Menu) {
+            // Opening a menu needs no handler; a disabled one does not open.
+            if (!c->container() && menu_reachable(*c)) return true;
+            continue;
+        }
+        if (c->kind() != ControlKind::CommandButton && c->kind() != ControlKind::OptionButton &&
+            c->kind() != ControlKind::CheckBox)
+            continue;
+        // A covered or clipped button still answers its key; a disabled or hidden one does not.
+        if (!c->effectively_visible() || !c->effectively_enabled()) continue;
+        auto keep = c;
+        c->set_focus();
+        if (c->kind() == ControlKind::OptionButton) c->set_value(1);
+        else if (c->kind() == ControlKind::CheckBox) c->set_value(c->value() == 1 ? 0 : 1);
+        EventArgs click;
+        click.index = c->index();
+        f.raise(c->name(), Event::Click, click);
+        return true;
+    }
+    return false;
+}
+
+void Application::key(std::int16_t key_code, std::int16_t shift, char ch)
+{
+    Form* f = active_form();
+    if (!f) return;
+    if (key_code == vk::Tab && (shift & (kCtrlMask | kAltMask)) == 0) {
+        f->tab((shift & kShiftMask) != 0);
+        return;
+    }
+    if ((shift & kAltMask) && std::isalnum(static_cast<unsigned char>(ch)) &&
+        access_key(*f, static_cast<char>(std::toupper(static_cast<unsigned char>(ch)))))
+        return;
+    Control* focused = f->focused();
+    if (!focused) return;
+    auto keep = focused->shared_from_this();
+    Control& c = *focused;
+    EventArgs down;
+    down.index = c.index();
+    down.key_code = key_code;
+    down.shift = shift;
+    c.form().raise(c.name(), Event::KeyDown, down);
+    if (!c.form().loaded()) return;
+    if (ch != 0 && (shift & (kCtrlMask | kAltMask)) == 0) {
+        EventArgs press;
+        press.index = c.index();
+        press.key_ascii = static_cast<std::int16_t>(static_cast<unsigned char>(ch));
+        c.form().raise(c.name(), Event::KeyPress, press);
+        if (!c.form().loaded()) return;
+        if (press.key_ascii != 0) after_key(c, key_code, shift, static_cast<char>(press.key_ascii));
+    } else {
+        after_key(c, key_code, shift, 0);
+    }
+    if (!c.form().loaded()) return;
+    EventArgs up;
+    up.index = c.index();
+    up.key_code = key_code;
+    up.shift = shift;
+    c.form().raise(c.name(), Event::KeyUp, up);
+}
+
+void Application::after_key(Control& c, std::int16_t key_code, std::int16_t, char ch)
+{
+    // The control's usual handling of a key that its handlers did not consume.
+    switch (c.kind()) {
+    case ControlKind::TextBox:
+        if (ch >= 0x20 && ch != 0x7F && !c.locked()) c.set_text(c.text() + ch);
+        else if (ch == '\b' && !c.locked() && !c.text().empty())
+            c.set_text(std::string_view(c.text()).substr(0, c.text().size() - 1));
+        break;
+    case ControlKind::CommandButton:
+        if (key_code == vk::Space || key_code == vk::Return) {
+            EventArgs click;
+            click.index = c.index();
+            c.form().raise(c.name(), Event::Click, click);
+        }
+        break;
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        if (key_code == vk::Space) {
+            c.set_value(c.kind() == ControlKind::CheckBox ? (c.value() == 1 ? 0 : 1) : 1);
+            EventArgs click;
+            click.index = c.index();
+            c.form().raise(c.name(), Event::Click, click);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Application::type_text(std::string_view text)
+{
+    for (char ch : text) {
+        const auto upper = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        std::int16_t code = std::isalnum(static_cast<unsigned char>(ch)) ? upper : (ch == ' ' ? vk::Space : 0);
+        const std::int16_t shift = std::isupper(static_cast<unsigned char>(ch)) ? kShiftMask : 0;
+        if (code == 0) code = static_cast<std::int16_t>(static_cast<unsigned char>(ch));
+        key(code, shift, ch);
+    }
+}
+
+}  // namespace forms
