@@ -5,6 +5,11 @@
 
 namespace forms {
 
+namespace {
+// Whether the control is still one of its window's: a handler may have unloaded the window.
+bool still_there(const Control& c) { return c.form().find(c.name(), c.index()) == &c; }
+}  // namespace
+
 Application::Application(Runtime& runtime) : runtime_(runtime) {}
 
 Application::~Application() = default;
@@ -105,11 +110,18 @@ void Application::mouse_click(Control& c)
     const auto boxes_before = boxes_opened_;
     mouse_press(c);
     // A message box opened by the press takes the release and the click with it.
-    if (boxes_opened_ != boxes_before || !c.form().loaded()) return;
+    if (boxes_opened_ != boxes_before || !still_there(c)) return;
+    mouse_release(c);
+}
+
+void Application::mouse_release(Control& c)
+{
+    auto keep = c.shared_from_this();
     EventArgs args;
     args.index = c.index();
     args.button = 1;
     c.form().raise(c.name(), Event::MouseUp, args);
+    if (!still_there(c)) return;
     if (c.kind() == ControlKind::OptionButton) c.set_value(1);
     else if (c.kind() == ControlKind::CheckBox) c.set_value(c.value() == 1 ? 0 : 1);
     EventArgs click;
@@ -197,18 +209,18 @@ void Application::key(std::int16_t key_code, std::int16_t shift, char ch)
     down.key_code = key_code;
     down.shift = shift;
     c.form().raise(c.name(), Event::KeyDown, down);
-    if (!c.form().loaded()) return;
+    if (!still_there(c)) return;
     if (ch != 0 && (shift & (kCtrlMask | kAltMask)) == 0) {
         EventArgs press;
         press.index = c.index();
         press.key_ascii = static_cast<std::int16_t>(static_cast<unsigned char>(ch));
         c.form().raise(c.name(), Event::KeyPress, press);
-        if (!c.form().loaded()) return;
+        if (!still_there(c)) return;
         if (press.key_ascii != 0) after_key(c, key_code, shift, static_cast<char>(press.key_ascii));
     } else {
         after_key(c, key_code, shift, 0);
     }
-    if (!c.form().loaded()) return;
+    if (!still_there(c)) return;
     EventArgs up;
     up.index = c.index();
     up.key_code = key_code;
@@ -246,14 +258,24 @@ void Application::after_key(Control& c, std::int16_t key_code, std::int16_t, cha
     }
 }
 
+std::int16_t key_code_of(char ch)
+{
+    const auto c = static_cast<unsigned char>(ch);
+    if (std::isalnum(c)) return static_cast<std::int16_t>(std::toupper(c));
+    switch (ch) {
+    case ' ': return vk::Space;
+    case ',': return 0xBC;
+    case '-': return 0xBD;
+    case '.': return 0xBE;
+    case '/': return 0xBF;
+    default: return 0xDE;   // some other punctuation key; never one of the named keys
+    }
+}
+
 void Application::type_text(std::string_view text)
 {
     for (char ch : text) {
-        const auto upper = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        std::int16_t code = std::isalnum(static_cast<unsigned char>(ch)) ? upper : (ch == ' ' ? vk::Space : 0);
-        const std::int16_t shift = std::isupper(static_cast<unsigned char>(ch)) ? kShiftMask : 0;
-        if (code == 0) code = static_cast<std::int16_t>(static_cast<unsigned char>(ch));
-        key(code, shift, ch);
+        key(key_code_of(ch), std::isupper(static_cast<unsigned char>(ch)) ? kShiftMask : 0, ch);
     }
 }
 

@@ -70,6 +70,7 @@ public:
     // A person's input, shared by both runtimes. Each returns false when nothing happened.
     void mouse_click(Control& c);               // MouseDown, MouseUp, Click
     void mouse_press(Control& c);               // MouseDown only
+    void mouse_release(Control& c);             // MouseUp, then the click (options and checks take it)
     void mouse_move(Control& c);
     void mouse_move(Form& f);
     bool menu_click(Control& item);

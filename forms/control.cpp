@@ -28,6 +28,18 @@ std::pair<std::string_view, int> split_index(std::string_view prop)
     auto inner = prop.substr(open + 1, prop.size() - open - 2);
     return {prop.substr(0, open), static_cast<int>(to_int32(number_from_text(inner)))};
 }
+
+// A focused control that is disabled or hidden (or its container is) hands the focus to the next
+// stop, so that no key reaches it. The window's own state does not count: a hidden window keeps it.
+void pass_focus_on(Form& form)
+{
+    Control* f = form.focused();
+    bool lost = false;
+    for (const Control* c = f; c; c = c->container()) lost = lost || !c->visible() || !c->enabled();
+    if (!lost) return;
+    form.tab(false);
+    if (form.focused() == f) form.set_focused(nullptr);
+}
 }  // namespace
 
 Control::Control(Form& form, const ControlSpec& spec, int creation_order)
@@ -59,6 +71,8 @@ Control::Control(Form& form, const ControlSpec& spec, int creation_order)
 }
 
 Control::~Control() = default;
+
+bool Control::attached() const { return form_.find(spec_.name, spec_.index) == this; }
 
 std::string Control::display_name() const
 {
@@ -95,6 +109,7 @@ void Control::set_visible(bool v)
     if (visible_ == v) return;
     visible_ = v;
     touch();
+    if (!v) pass_focus_on(form_);
 }
 
 void Control::set_enabled(bool v)
@@ -103,12 +118,13 @@ void Control::set_enabled(bool v)
         if (enabled_ == v) return;     // enabling a running timer does not restart its interval
         enabled_ = v;
         if (v) next_due = form_.app().runtime().now_ms() + interval_;
-        form_.app().runtime().timer_changed(*this);
+        if (attached()) form_.app().runtime().timer_changed(*this);
         return;
     }
     if (enabled_ == v) return;
     enabled_ = v;
     touch();
+    if (!v) pass_focus_on(form_);
 }
 
 void Control::set_interval(int ms)
@@ -116,7 +132,7 @@ void Control::set_interval(int ms)
     if (ms < 0) raise(kInvalidPropertyValue);
     interval_ = ms;
     next_due = form_.app().runtime().now_ms() + interval_;
-    form_.app().runtime().timer_changed(*this);
+    if (attached()) form_.app().runtime().timer_changed(*this);
 }
 
 void Control::fire_timer()

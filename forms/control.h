@@ -121,6 +121,8 @@ public:
 private:
     void touch() { ++revision_; }
     void raise_change();
+    // Still a control of its loaded window: a handler may hold on to one whose window unloaded.
+    bool attached() const;
 
     Form& form_;
     ControlSpec spec_;

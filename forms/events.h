@@ -45,4 +45,7 @@ inline constexpr std::int16_t Back = 0x08, Tab = 0x09, Return = 0x0D, Shift = 0x
                               Right = 0x27, Down = 0x28, F1 = 0x70;
 }
 
+// The key code of the key that types this character (letters give their upper-case code).
+std::int16_t key_code_of(char ch);
+
 }  // namespace forms

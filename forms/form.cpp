@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "forms/application.h"
@@ -11,6 +12,13 @@ namespace forms {
 namespace {
 const std::string kFormName = "Form";
 int next_creation_order = 0;
+
+// Whether the control can hold its window's focus, whatever holds the person's input just now
+// (a message box, a modal window): the window keeps its focus for when the input comes back.
+bool can_hold_focus(const Control& c)
+{
+    return c.is_focusable_kind() && c.effectively_visible() && c.effectively_enabled();
+}
 }  // namespace
 
 Form::Form(Application& app, std::string name, Layout layout)
@@ -96,7 +104,7 @@ void Form::show()
     if (visible_) return;
     visible_ = true;
     app_.note_shown(*this);
-    if (!focused_ || !focused_->can_take_focus()) focus_first();
+    if (!focused_ || !can_hold_focus(*focused_)) focus_first();
     app_.runtime().window_changed(*this, WindowChange::Shown);
 }
 
@@ -109,7 +117,7 @@ void Form::show_modal()
     ++modal_depth_;
     app_.push_modal(*this);
     app_.note_shown(*this);
-    if (!focused_ || !focused_->can_take_focus()) focus_first();
+    if (!focused_ || !can_hold_focus(*focused_)) focus_first();
     app_.runtime().window_changed(*this, WindowChange::ShownModal);
     struct Pop {
         Form& f;
@@ -209,7 +217,7 @@ std::vector<Control*> Form::tab_order() const
 {
     std::vector<Control*> order;
     for (const auto& c : controls_) {
-        if (!c->is_focusable_kind() || !c->spec().tab_stop || !c->can_take_focus()) continue;
+        if (!c->spec().tab_stop || !can_hold_focus(*c)) continue;
         // In an option group only the selected option is a stop.
         if (c->kind() == ControlKind::OptionButton && c->value() == 0) {
             bool any_selected = false;
@@ -220,8 +228,9 @@ std::vector<Control*> Form::tab_order() const
         }
         order.push_back(c.get());
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Control* a, const Control* b) { return a->tab_index() < b->tab_index(); });
+    // Controls the layout gave no tab index come after the numbered ones, in layout order.
+    auto key = [](const Control* c) { return c->tab_index() < 0 ? INT_MAX : c->tab_index(); };
+    std::stable_sort(order.begin(), order.end(), [&](const Control* a, const Control* b) { return key(a) < key(b); });
     return order;
 }
 
@@ -235,11 +244,21 @@ void Form::tab(bool backwards)
 {
     auto order = tab_order();
     if (order.empty()) return;
+    const std::size_t n = order.size();
     auto it = std::find(order.begin(), order.end(), focused_);
-    std::size_t pos = it == order.end() ? 0 : static_cast<std::size_t>(it - order.begin());
-    std::size_t n = order.size();
-    if (it == order.end()) pos = backwards ? n - 1 : 0;
-    else pos = backwards ? (pos + n - 1) % n : (pos + 1) % n;
+    std::size_t pos = 0;
+    if (it != order.end()) {
+        pos = static_cast<std::size_t>(it - order.begin());
+        pos = backwards ? (pos + n - 1) % n : (pos + 1) % n;
+    } else if (focused_) {
+        // The focus is on no stop (not a tab stop, or just disabled or hidden): go on from its place.
+        auto after = std::upper_bound(order.begin(), order.end(), focused_->tab_index(),
+                                      [](int t, const Control* c) { return t < c->tab_index(); });
+        pos = static_cast<std::size_t>(after - order.begin());
+        pos = backwards ? (pos + n - 1) % n : pos % n;
+    } else {
+        pos = backwards ? n - 1 : 0;
+    }
     focused_ = order[pos];
 }
 

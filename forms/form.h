@@ -69,7 +69,8 @@ public:
     // Focus within this window.
     Control* focused() const { return focused_; }
     void set_focused(Control* c) { focused_ = c; }
-    // Controls in tab order that Tab can reach now.
+    // Controls in tab order that can hold the focus now (a message box or modal window above
+    // does not matter: the window keeps its focus for later).
     std::vector<Control*> tab_order() const;
     void focus_first();
     void tab(bool backwards);

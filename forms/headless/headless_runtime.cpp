@@ -95,23 +95,33 @@ Control* HeadlessRuntime::next_due_timer(std::int64_t until) const
     return best;
 }
 
-void HeadlessRuntime::advance(std::int64_t ms)
+std::int64_t HeadlessRuntime::advance(std::int64_t ms)
 {
     const std::int64_t target = now_ + std::max<std::int64_t>(ms, 0);
+    const std::function<bool()>* asking = loops_.empty() ? nullptr : loops_.back();
     while (Control* t = next_due_timer(target)) {
         // An overdue timer (its handler ran long) fires once, now: ticks do not pile up.
         now_ = std::max(now_, t->next_due);
         t->next_due = now_ + t->interval();
         auto keep = t->shared_from_this();
         app_->deliver([&] { keep->fire_timer(); });
+        if (asking && (*asking)()) return target - now_;
     }
     now_ = std::max(now_, target);
+    return 0;
 }
 
-void HeadlessRuntime::run_modal_loop(const std::function<bool()>& finished)
+void HeadlessRuntime::pump_until(const std::function<bool()>& finished)
 {
+    loops_.push_back(&finished);
+    struct Pop {
+        std::vector<const std::function<bool()>*>& loops;
+        ~Pop() { loops.pop_back(); }
+    } pop{loops_};
     while (!finished()) pump_();
 }
+
+void HeadlessRuntime::run_modal_loop(const std::function<bool()>& finished) { pump_until(finished); }
 
 const MessageBoxRequest* HeadlessRuntime::open_box() const
 {
@@ -135,7 +145,7 @@ int HeadlessRuntime::message_box(const MessageBoxRequest& request)
         std::vector<std::unique_ptr<OpenBox>>& boxes;
         ~Pop() { boxes.pop_back(); }
     } pop{boxes_};
-    while (box->result == 0) pump_();
+    pump_until([box] { return box->result != 0; });
     print_(std::string("[msgbox] -> ") + result_name(box->result));
     return box->result;
 }

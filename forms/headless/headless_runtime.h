@@ -23,7 +23,9 @@ public:
     void set_pump(std::function<void()> pump) { pump_ = std::move(pump); }
 
     // Advances the virtual clock, firing every enabled timer at each of its due times in order.
-    void advance(std::int64_t ms);
+    // When a tick finishes the nested loop that asked for the time, the code that opened the loop
+    // must run before any later tick: returns the milliseconds still to go, for that loop's caller.
+    std::int64_t advance(std::int64_t ms);
 
     // The innermost open message box, or nullptr.
     const MessageBoxRequest* open_box() const;
@@ -43,10 +45,14 @@ public:
 
 private:
     Control* next_due_timer(std::int64_t until) const;
+    // A nested loop: carries out input until `finished` holds.
+    void pump_until(const std::function<bool()>& finished);
 
     Printer print_;
     Application* app_ = nullptr;
     std::function<void()> pump_;
+    // The finish test of every running nested loop, innermost last.
+    std::vector<const std::function<bool()>*> loops_;
     std::int64_t now_ = 0;
     std::vector<Control*> timers_;
     struct OpenBox {
