@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "app/qt_runtime.h"
-#include "demo/program.h"
+#include "game/make_program.h"
 
 int main(int argc, char** argv)
 {

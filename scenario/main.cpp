@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "demo/program.h"
+#include "game/make_program.h"
 #include "scenario/driver.h"
 
 int main(int argc, char** argv)

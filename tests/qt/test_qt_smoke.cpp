@@ -22,7 +22,7 @@
 #include "app/qt_runtime.h"
 #include "app/qt_socket.h"
 #include "app/qt_views.h"
-#include "demo/program.h"
+#include "tests/demo/demo_program.h"
 
 // What a keyboard does before a key press reaches a widget: Qt's shortcuts get it first.
 // Exported by QtGui for its test library.
@@ -123,7 +123,7 @@ class DemoOnQt : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program = pelorn::make_program(runtime);
+        program = pelorn::make_demo_program(runtime);
         runtime.set_application(program.get());
         runtime.launch();
         demo = program->find_form("Demo");

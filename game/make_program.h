@@ -1,4 +1,4 @@
-// The program the runtimes host: its windows, created for one run.
+// The program the runtimes host: the game's windows, created afresh for one run.
 #pragma once
 
 #include <memory>

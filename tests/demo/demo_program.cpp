@@ -1,9 +1,9 @@
-// A small program that shows every kind of control, used until the game's windows exist:
+// A small program that shows every kind of control:
 // a label whose Change counts, a timer that opens a message box, a modal dialog, a button with
 // an access key, menus with a hidden item, a socket and a help viewer.
 #include <memory>
 
-#include "demo/program.h"
+#include "tests/demo/demo_program.h"
 #include "forms/convert.h"
 
 namespace pelorn {
@@ -252,7 +252,7 @@ DemoWindow::DemoWindow(forms::Application& owner, DemoProgram& program)
 
 }  // namespace
 
-std::unique_ptr<forms::Application> make_program(forms::Runtime& runtime)
+std::unique_ptr<forms::Application> make_demo_program(forms::Runtime& runtime)
 {
     return std::make_unique<DemoProgram>(runtime);
 }

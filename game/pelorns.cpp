@@ -1,0 +1,94 @@
+#include "game/pelorns.h"
+
+#include <functional>
+
+#include "game/program.h"
+#include "ui/layouts.h"
+
+namespace pelorn {
+
+using forms::Event;
+using forms::EventArgs;
+
+PelornsWindow::PelornsWindow(Program& program) : Form(program, "Pelorns", ui::pelorns_layout()), prog(program)
+{
+    on("Form", Event::Load, [this](EventArgs&) { Form_Load(); });
+    on("tr", Event::Timer, [this](EventArgs&) { tr_Timer(); });
+    on("tb", Event::Timer, [this](EventArgs&) { tb_Timer(); });
+    register_names();
+}
+
+void PelornsWindow::register_names()
+{
+    auto& r = prog.registry();
+    auto proc = [&r](const char* name, std::function<void()> fn) { r.procedure(name, std::move(fn)); };
+    proc("Form_Load", [this] { Form_Load(); });
+    proc("show_board_squares", [this] { show_board_squares(); });
+    proc("chipPos", [this] { chipPos(); });
+    proc("tr_Timer", [this] { tr_Timer(); });
+    proc("tb_Timer", [this] { tb_Timer(); });
+
+    r.variable("GameOver", GameOver);
+    r.variable("gme", gme);
+    r.flag("kuly", kuly);
+    r.variable("SetTimeValue", SetTimeValue);
+    r.variable("Mode", Mode);
+    r.variable("pm", pm);
+    r.variable("ItemIndex", ItemIndex);
+    r.variable("SelectedValue", SelectedValue);
+    r.variable("SelectedSquare", SelectedSquare);
+    r.variable("SquareIndex", SquareIndex);
+    r.flag("RedToMove", RedToMove);
+    r.flag("CaptureAvailable", CaptureAvailable);
+    r.variable("PathIndex", PathIndex);
+    r.flag("CapturePending", CapturePending);
+    r.flag("PathsTrimmed", PathsTrimmed);
+    r.flag("ChipSelected", ChipSelected);
+    r.flag("PathsSaved", PathsSaved);
+    r.array("PathSaved", PathSaved);
+    r.array("JumpSaved", JumpSaved);
+    r.array("JumpAtSelect", JumpAtSelect);
+    r.variable("WalkedPath", WalkedPath);
+    r.flag("FirstCaptureStep", FirstCaptureStep);
+    r.flag("ClickOverride", ClickOverride);
+    r.variable("BlinkChip", BlinkChip);
+    r.variable("BlinkCount", BlinkCount);
+    r.variable("ChipIndex", ChipIndex);
+    r.variable("BlueCount", BlueCount);
+    r.variable("RedCount", RedCount);
+    r.array("BlueSquares", BlueSquares);
+    r.array("RedSquares", RedSquares);
+    r.array("SqTop", SqTop);
+    r.array("SqLeft", SqLeft);
+    r.array("ChipTop", ChipTop);
+    r.array("ChipLeft", ChipLeft);
+    r.array("SqTip", SqTip);
+    r.variable("CpuCapturing", CpuCapturing);
+    r.variable("CpuChipSquare", CpuChipSquare);
+    r.array("ForwardSquares", ForwardSquares);
+    r.variable("ForwardChoice", ForwardChoice);
+    r.variable("CursorSquare", CursorSquare);
+    r.variable("CaptureResult", CaptureResult);
+    r.variable("TurnSeconds", TurnSeconds);
+    r.variable("SavedRedScore", SavedRedScore);
+    r.variable("SavedBlueScore", SavedBlueScore);
+    r.variable("BlueSum", BlueSum);
+    r.variable("RedSum", RedSum);
+    r.variable("MarkerFlashCount", MarkerFlashCount);
+    r.variable("HintBlinkCount", HintBlinkCount);
+    r.variable("LastClickedSquare", LastClickedSquare);
+    r.variable("RedChipPicked", RedChipPicked);
+    r.variable("GameScored", GameScored);
+    r.flag("MustCapture", MustCapture);
+    r.array("CandidateScores", CandidateScores);
+    r.array("CandidateFrom", CandidateFrom);
+    r.array("CandidateTo", CandidateTo);
+    r.array("BestScore", BestScore);
+    r.variable("LastCandidate", LastCandidate);
+    r.variable("PickIndex", PickIndex);
+    r.variable("BfsTries", BfsTries);
+    r.flag("BlueRandomStart", BlueRandomStart);
+    r.array("StepMarks", StepMarks);
+}
+
+}  // namespace pelorn

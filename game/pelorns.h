@@ -1,0 +1,102 @@
+// The main window: the board, the panels, the clocks and the game's state variables.
+// Its handlers are defined in the folder of the subsystem that owns them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "forms/form.h"
+#include "forms/value.h"
+
+namespace pelorn {
+
+class Program;
+
+class PelornsWindow : public forms::Form {
+public:
+    explicit PelornsWindow(Program& program);
+
+    // Controls, by the names the game uses.
+    forms::Control& imgA(int square) { return control("imgA", square); }
+    forms::Control& Chip(int square) { return control("Chip", square); }
+    forms::Control& Coord(int i) { return control("Coord", i); }
+    forms::Control& cpukain(int i) { return control("cpukain", i); }
+    forms::Control& ctl(std::string_view name) { return control(name); }
+
+    // Start-up.
+    void Form_Load();
+    void show_board_squares();
+    void chipPos();
+    void tr_Timer();
+    void tb_Timer();
+
+    // State variables. Integer flags hold -1 for True and 0 for False; values start empty.
+    forms::Value GameOver;
+    forms::Value gme;
+    std::int16_t kuly = 0;
+    std::uint8_t SetTimeValue = 0;
+    forms::Value Mode;
+    std::string pm;
+    std::int16_t ItemIndex = 0;
+    forms::Value SelectedValue;
+    std::int16_t SelectedSquare = 0;
+    std::int16_t SquareIndex = 0;
+    std::int16_t RedToMove = 0;
+    std::int16_t CaptureAvailable = 0;
+    forms::Value PathIndex;
+    std::int16_t CapturePending = 0;
+    std::int16_t PathsTrimmed = 0;
+    std::int16_t ChipSelected = 0;
+    std::int16_t PathsSaved = 0;
+    std::string PathSaved[101];
+    std::string JumpSaved[101];
+    std::string JumpAtSelect[101];
+    std::string WalkedPath;
+    std::int16_t FirstCaptureStep = 0;
+    std::int16_t ClickOverride = 0;
+    forms::Value BlinkChip;
+    forms::Value BlinkCount;
+    forms::Value ChipIndex;
+    forms::Value BlueCount;
+    forms::Value RedCount;
+    forms::Value BlueSquares[14];
+    forms::Value RedSquares[14];
+    forms::Value SqTop[66];
+    forms::Value SqLeft[66];
+    forms::Value ChipTop[66];
+    forms::Value ChipLeft[66];
+    forms::Value SqTip[66];
+    forms::Value CpuCapturing;
+    forms::Value CpuChipSquare;
+    forms::Value ForwardSquares[3];
+    forms::Value ForwardChoice;
+    std::int16_t CursorSquare = 0;
+    forms::Value CaptureResult;
+    forms::Value TurnSeconds;
+    forms::Value SavedRedScore;
+    forms::Value SavedBlueScore;
+    forms::Value BlueSum;
+    forms::Value RedSum;
+    forms::Value MarkerFlashCount;
+    forms::Value HintBlinkCount;
+    forms::Value LastClickedSquare;
+    forms::Value RedChipPicked;
+    forms::Value GameScored;
+    std::int16_t MustCapture = 0;
+    forms::Value CandidateScores[11];
+    forms::Value CandidateFrom[11];
+    forms::Value CandidateTo[11];
+    forms::Value BestScore[3];
+    forms::Value LastCandidate;
+    forms::Value PickIndex;
+    forms::Value BfsTries;
+    std::int16_t BlueRandomStart = 0;
+    forms::Value StepMarks[65];
+
+    Program& prog;
+
+private:
+    void register_names();
+};
+
+}  // namespace pelorn

@@ -1,0 +1,37 @@
+// The program: its five windows and its modules, created afresh for every run.
+#pragma once
+
+#include "board/move.h"
+#include "forms/application.h"
+#include "game/pelorns.h"
+
+namespace pelorn {
+
+class SplashWindow : public forms::Form {
+public:
+    explicit SplashWindow(Program& program);
+    void Timer1_Timer();
+
+private:
+    Program& prog_;
+};
+
+class Program : public forms::Application {
+public:
+    explicit Program(forms::Runtime& runtime);
+
+    forms::Form& startup_form() override { return SPLASH; }
+    forms::Form& main_form() override { return Pelorns; }
+
+    // The program's own help-file setting; empty, as the setup dialog opens its file by path.
+    std::string HelpFile;
+
+    MoveModule Move;
+    PelornsWindow Pelorns;
+    forms::Form frmLevel;
+    forms::Form computes;
+    SplashWindow SPLASH;
+    forms::Form Pause;
+};
+
+}  // namespace pelorn
