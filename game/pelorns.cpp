@@ -15,6 +15,11 @@ PelornsWindow::PelornsWindow(Program& program) : Form(program, "Pelorns", ui::pe
     on("Form", Event::Load, [this](EventArgs&) { Form_Load(); });
     on("tr", Event::Timer, [this](EventArgs&) { tr_Timer(); });
     on("tb", Event::Timer, [this](EventArgs&) { tb_Timer(); });
+    on("Label12", Event::Change, [this](EventArgs&) { Label12_Change(); });
+    on("Label11", Event::Change, [this](EventArgs&) { Label11_Change(); });
+    on("Command1", Event::Click, [this](EventArgs&) { Command1_Click(); });
+    on("Timer8", Event::Timer, [this](EventArgs&) { Timer8_Timer(); });
+    on("Timer9", Event::Timer, [this](EventArgs&) { Timer9_Timer(); });
     register_names();
 }
 
@@ -27,6 +32,11 @@ void PelornsWindow::register_names()
     proc("chipPos", [this] { chipPos(); });
     proc("tr_Timer", [this] { tr_Timer(); });
     proc("tb_Timer", [this] { tb_Timer(); });
+    proc("Label12_Change", [this] { Label12_Change(); });
+    proc("Label11_Change", [this] { Label11_Change(); });
+    proc("Command1_Click", [this] { Command1_Click(); });
+    proc("Timer8_Timer", [this] { Timer8_Timer(); });
+    proc("Timer9_Timer", [this] { Timer9_Timer(); });
 
     r.variable("GameOver", GameOver);
     r.variable("gme", gme);

@@ -30,6 +30,13 @@ public:
     void tr_Timer();
     void tb_Timer();
 
+    // The pending capture path.
+    void Label12_Change();
+    void Label11_Change();
+    void Command1_Click();
+    void Timer8_Timer();
+    void Timer9_Timer();
+
     // State variables. Integer flags hold -1 for True and 0 for False; values start empty.
     forms::Value GameOver;
     forms::Value gme;

@@ -10,7 +10,7 @@ namespace pelorn {
 Program::Program(forms::Runtime& runtime)
     : Application(runtime),
       Pelorns(*this),
-      frmLevel(*this, "frmLevel", ui::frmlevel_layout()),
+      frmLevel(*this),
       computes(*this, "computes", ui::computes_layout()),
       SPLASH(*this),
       Pause(*this, "Pause", ui::pause_layout())
@@ -34,6 +34,8 @@ Program::Program(forms::Runtime& runtime)
     r.variable("Move.StepHigh", Move.StepHigh);
     r.flag("Move.MoveOK", Move.MoveOK);
     r.procedure("SPLASH.Timer1_Timer", std::function<void()>([this] { SPLASH.Timer1_Timer(); }));
+    Capture.register_names(r);
+    Computation.register_names(r);
 }
 
 std::unique_ptr<forms::Application> make_program(forms::Runtime& runtime)

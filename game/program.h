@@ -1,8 +1,11 @@
 // The program: its five windows and its modules, created afresh for every run.
 #pragma once
 
+#include "board/capture.h"
+#include "board/computation.h"
 #include "board/move.h"
 #include "forms/application.h"
+#include "game/frmlevel.h"
 #include "game/pelorns.h"
 
 namespace pelorn {
@@ -27,8 +30,10 @@ public:
     std::string HelpFile;
 
     MoveModule Move;
+    CaptureModule Capture{*this};
+    ComputationModule Computation{*this};
     PelornsWindow Pelorns;
-    forms::Form frmLevel;
+    LevelWindow frmLevel;
     forms::Form computes;
     SplashWindow SPLASH;
     forms::Form Pause;
