@@ -1,0 +1,88 @@
+// The game's main window in real Qt windows on the offscreen platform: the cover picture over
+// the board and the score panel are drawn where the layout puts them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+
+#include "app/qt_art.h"
+#include "app/qt_game_art.h"
+#include "app/qt_runtime.h"
+#include "app/qt_views.h"
+#include "game/make_program.h"
+#include "game/program.h"
+
+namespace {
+
+using pelorn::qt::pixels;
+
+// Colour distance, loose enough for antialiased edges and font rendering.
+bool near(QColor a, QColor b, int tolerance = 24)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QColor bgr(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+TEST(GameOnQt, TheMainWindowShowsTheCoverPictureAndTheScorePanel)
+{
+    pelorn::qt::add_game_art();
+    pelorn::qt::QtRuntime runtime;
+    auto program = pelorn::make_program(runtime);
+    auto& prog = static_cast<pelorn::Program&>(*program);
+    runtime.set_application(program.get());
+    runtime.launch();
+
+    QImage shot;
+    // The splash's three seconds are not what this test is about: its timer's handler runs now.
+    QTimer::singleShot(0, [&] { runtime.deliver([&] { prog.SPLASH.Timer1_Timer(); }); });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* window = runtime.window_of(prog.Pelorns);
+        if (!window || !window->isVisible() || !shot.isNull()) return;
+        runtime.sync_views();
+        shot = window->client()->grab().toImage();
+        runtime.deliver([&] { program->end(); });
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, [] { QApplication::exit(1); });
+    ASSERT_EQ(QApplication::exec(), 0);
+    runtime.set_application(nullptr);
+    ASSERT_FALSE(shot.isNull());
+    shot = shot.scaled(pixels(14820), pixels(10860));
+
+    // The cover picture stands over the board: sample it where the layout puts Image5.
+    const QRect cover(pixels(210), pixels(240), pixels(8910), pixels(8235));
+    const QImage art = pelorn::qt::render_art("cover", cover.size());
+    ASSERT_FALSE(art.isNull());
+    int matching = 0, samples = 0;
+    for (int y = 20; y < cover.height() - 20; y += 37)
+        for (int x = 20; x < cover.width() - 20; x += 41) {
+            ++samples;
+            if (near(shot.pixelColor(cover.x() + x, cover.y() + y), art.pixelColor(x, y))) ++matching;
+        }
+    EXPECT_GT(matching, samples * 9 / 10) << matching << " of " << samples;
+
+    // The score panel: both score boxes white with their texts, the name labels on black.
+    const QPoint frame(pixels(4770), pixels(9210));
+    auto inside = [&](int l, int t, int w, int h) {
+        return QPoint(frame.x() + pixels(l) + pixels(w) / 2, frame.y() + pixels(t) + pixels(h) / 2);
+    };
+    const QPoint blue_name = inside(180, 210, 1515, 375), red_name = inside(180, 690, 1515, 375);
+    EXPECT_TRUE(near(shot.pixelColor(blue_name.x() - pixels(600), blue_name.y()), Qt::black));
+    EXPECT_TRUE(near(shot.pixelColor(red_name.x() - pixels(600), red_name.y()), Qt::black));
+    // Each box shows its number in its colour somewhere along its middle line.
+    for (auto [box, ink] : {std::pair{inside(1740, 180, 1455, 435), bgr(0xFF0000)},
+                            std::pair{inside(1740, 660, 1455, 435), bgr(0xC0)}}) {
+        EXPECT_TRUE(near(shot.pixelColor(box.x() + pixels(600), box.y()), Qt::white));
+        bool inked = false;
+        for (int dx = -pixels(600); dx < pixels(600) && !inked; ++dx)
+            for (int dy = -4; dy <= 4 && !inked; ++dy)
+                inked = near(shot.pixelColor(box.x() + dx, box.y() + dy), ink, 60);
+        EXPECT_TRUE(inked);
+    }
+}
+
+}  // namespace
