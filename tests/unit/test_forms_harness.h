@@ -2,6 +2,8 @@
 // and a pump that plays scripted steps inside nested loops (modal windows, message boxes).
 #pragma once
 
+#include "tests/unit/error_of.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -181,12 +183,6 @@ struct Harness {
     }
 };
 
-// The run-time error number a statement raises, or 0.
-inline int error_of(const std::function<void()>& statement)
-{
-    int number = 0;
-    forms::on_error_goto(statement, [&](const forms::RuntimeError& e) { number = e.number(); });
-    return number;
-}
+using testing_support::error_of;
 
 }  // namespace formstest

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/unit/error_of.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,17 +13,7 @@ namespace {
 
 using namespace forms;
 
-// The error number a call raised, 0 when it raised none.
-template <class F>
-int error_of(F&& f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing_support::error_of;
 
 struct TextToNumber {
     const char* text;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/unit/error_of.h"
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -13,17 +15,7 @@ namespace {
 using namespace forms;
 using Kind = Value::Kind;
 
-// The error number a call raised, 0 when it raised none.
-template <class F>
-int error_of(F&& f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing_support::error_of;
 
 TEST(Value, KeepsTheTypeOfWhatWasAssigned)
 {
