@@ -6,26 +6,16 @@
 
 #include "forms/headless/headless_runtime.h"
 #include "game/program.h"
+#include "tests/support/loaded_game.h"
 
 namespace {
 
-// Thrown by the pump to leave the main window's modal display with its controls loaded.
-struct LeaveModalLoop {};
-
-class Categories : public ::testing::Test {
+class Categories : public ::testing::Test, protected testing_support::LoadedGame {
 protected:
-    Categories() : runtime([](const std::string&) {}), prog(runtime)
+    Categories()
     {
-        runtime.set_application(&prog);
-        runtime.set_pump([] { throw LeaveModalLoop{}; });
-        try {
-            prog.Pelorns.show();
-        } catch (const LeaveModalLoop&) {
-        }
     }
 
-    forms::HeadlessRuntime runtime;
-    pelorn::Program prog;
 };
 
 // "11 (27)" is 27 blanks and then "11"; without brackets there are no blanks.

@@ -7,22 +7,14 @@
 #include "forms/errors.h"
 #include "forms/headless/headless_runtime.h"
 #include "game/program.h"
+#include "tests/support/loaded_game.h"
 
 namespace {
 
-// Thrown by the pump to leave the main window's modal display with its controls loaded.
-struct LeaveModalLoop {};
-
-class ComputeCapture : public ::testing::Test {
+class ComputeCapture : public ::testing::Test, protected testing_support::LoadedGame {
 protected:
-    ComputeCapture() : runtime([](const std::string&) {}), prog(runtime)
+    ComputeCapture()
     {
-        runtime.set_application(&prog);
-        runtime.set_pump([] { throw LeaveModalLoop{}; });
-        try {
-            prog.Pelorns.show();
-        } catch (const LeaveModalLoop&) {
-        }
     }
 
     void put(int square, const std::string& caption, const std::string& tag)
@@ -43,8 +35,6 @@ protected:
         }
     }
 
-    forms::HeadlessRuntime runtime;
-    pelorn::Program prog;
 };
 
 struct Case {
