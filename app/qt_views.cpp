@@ -253,9 +253,11 @@ private:
 class FrameView : public QWidget {
 public:
     using QWidget::QWidget;
-    void show_frame(const QString& caption, const QColor& back, const QColor& fore)
+    // A frame laid out without a border shows neither its border nor its caption.
+    void show_frame(const QString& caption, const QColor& back, const QColor& fore, bool bordered)
     {
-        caption_ = caption;
+        caption_ = bordered ? caption : QString();
+        bordered_ = bordered;
         back_ = back;
         fore_ = fore;
         update();
@@ -266,6 +268,7 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), back_);
+        if (!bordered_) return;
         const QFontMetrics fm(font());
         const int top = fm.height() / 2;
         qDrawShadeRect(&p, QRect(0, top, width(), height() - top), palette(), true, 1, 0);
@@ -281,6 +284,7 @@ protected:
 private:
     QString caption_;
     QColor back_, fore_;
+    bool bordered_ = true;
 };
 
 Qt::Alignment horizontal(forms::Align a)
@@ -612,7 +616,7 @@ void FormWindow::apply(View& v, forms::Control& c)
     }
     case K::Image: break;
     case K::Shape: static_cast<ShapeView*>(w)->show_shape(color_of(c.border_color()), c.spec().border_width); break;
-    case K::Frame: static_cast<FrameView*>(w)->show_frame(caption, back, fore); break;
+    case K::Frame: static_cast<FrameView*>(w)->show_frame(caption, back, fore, c.spec().border_style != 0); break;
     case K::PictureBox: static_cast<Canvas*>(w)->set_fill(back); break;
     case K::Timer:
     case K::Menu:

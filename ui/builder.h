@@ -1,4 +1,5 @@
 // A compact way to write window layouts as data: label("Label6", "HISTORY MOVES", ...).fore(...).
+// Labels start opaque and borderless, text boxes and frames with a single border.
 #pragma once
 
 #include <cstdint>
@@ -95,7 +96,7 @@ inline Spec shape(std::string n, int l, int t, int w, int h)
 }
 inline Spec frame(std::string n, std::string c, int l, int t, int w, int h)
 {
-    return Spec(forms::ControlKind::Frame, std::move(n), std::move(c), l, t, w, h);
+    return Spec(forms::ControlKind::Frame, std::move(n), std::move(c), l, t, w, h).single_border();
 }
 inline Spec picture_box(std::string n, int l, int t, int w, int h)
 {

@@ -270,9 +270,10 @@ forms::Layout pelorns_layout()
             .fore(kWhite).back(0xFF0000).size(13.5, true).single_border().centred().hidden());
     add(shape("selector1", 870, 9510, 1005, 945).border(kYellow).hidden());
     add(shape("selector2", 870, 9510, 1005, 945).border(kWhite).hidden());
+    // The path markers: outlines five pixels wide.
     constexpr std::array<std::uint32_t, 4> kMarkerBorders{kWhite, kWhite, 0xFFFF00, kWhite};
     for (int i = 0; i < 4; ++i)
-        add(shape("cpukain", 870, 9510, 1005, 945).at(i).border(kMarkerBorders[static_cast<std::size_t>(i)]).hidden());
+        add(shape("cpukain", 870, 9510, 1005, 945).at(i).border(kMarkerBorders[static_cast<std::size_t>(i)], 5).hidden());
     for (int sq = 1; sq <= 64; ++sq) add(square_image(sq));
 
     // Column numbers under the board, then row numbers at its left edge.

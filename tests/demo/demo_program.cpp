@@ -89,6 +89,7 @@ Layout demo_layout()
     off.tab_index = 3;
     off.enabled = false;
     auto& frame = add(spec("Frame1", ControlKind::Frame, "Options", 240, 2880, 2400, 1200));
+    frame.border_style = 1;
     frame.tab_index = 4;
     for (int i = 0; i < 2; ++i) {
         auto& o = add(spec("Option1", ControlKind::OptionButton, i == 0 ? "One" : "Two", 120, 300 + 360 * i, 2000, 300));

@@ -35,7 +35,7 @@ TEST(GameOnQt, TheMainWindowShowsTheCoverPictureAndTheScorePanel)
     runtime.set_application(program.get());
     runtime.launch();
 
-    QImage shot;
+    QImage shot, paused;
     // The splash's three seconds are not what this test is about: its timer's handler runs now.
     QTimer::singleShot(0, [&] { runtime.deliver([&] { prog.SPLASH.Timer1_Timer(); }); });
     QTimer poll;
@@ -44,6 +44,10 @@ TEST(GameOnQt, TheMainWindowShowsTheCoverPictureAndTheScorePanel)
         if (!window || !window->isVisible() || !shot.isNull()) return;
         runtime.sync_views();
         shot = window->client()->grab().toImage();
+        // The pause panel, laid out without a border, shows no caption either.
+        runtime.deliver([&] { prog.Pelorns.ctl("Frame4").set_visible(true); });
+        runtime.sync_views();
+        paused = window->client()->grab().toImage();
         runtime.deliver([&] { program->end(); });
     });
     poll.start(10);
@@ -52,6 +56,7 @@ TEST(GameOnQt, TheMainWindowShowsTheCoverPictureAndTheScorePanel)
     runtime.set_application(nullptr);
     ASSERT_FALSE(shot.isNull());
     shot = shot.scaled(pixels(14820), pixels(10860));
+    paused = paused.scaled(shot.size());
 
     // The cover picture stands over the board: sample it where the layout puts Image5.
     const QRect cover(pixels(210), pixels(240), pixels(8910), pixels(8235));
@@ -83,6 +88,13 @@ TEST(GameOnQt, TheMainWindowShowsTheCoverPictureAndTheScorePanel)
                 inked = near(shot.pixelColor(box.x() + dx, box.y() + dy), ink, 60);
         EXPECT_TRUE(inked);
     }
+
+    const QRect panel(pixels(3000), pixels(3360), pixels(3765), pixels(1605));
+    int off_colour = 0;
+    for (int y = panel.top() + 1; y < panel.top() + 16; ++y)
+        for (int x = panel.left() + 1; x < panel.left() + 80; ++x)
+            if (!near(paused.pixelColor(x, y), bgr(0x404040), 8)) ++off_colour;
+    EXPECT_EQ(off_colour, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -98,6 +99,21 @@ TEST(PelornsLayout, TimersAsCreated)
         EXPECT_EQ(c->kind, ControlKind::Timer) << t.name;
         EXPECT_EQ(c->interval, t.interval) << t.name;
         EXPECT_EQ(c->enabled, t.on) << t.name;
+    }
+}
+
+TEST(PelornsLayout, PathMarkersAreWideOutlines)
+{
+    const std::uint32_t borders[] = {0xFFFFFF, 0xFFFFFF, 0xFFFF00, 0xFFFFFF};
+    for (int i = 0; i <= 3; ++i) {
+        const ControlSpec* marker = find("cpukain", i);
+        ASSERT_NE(marker, nullptr) << i;
+        EXPECT_EQ(marker->kind, ControlKind::Shape) << i;
+        EXPECT_EQ(marker->border_width, 5) << i;
+        EXPECT_EQ(marker->border_color, borders[i]) << i;
+        EXPECT_EQ(marker->width, 1005) << i;
+        EXPECT_EQ(marker->height, 945) << i;
+        EXPECT_FALSE(marker->visible) << i;
     }
 }
 
