@@ -462,7 +462,7 @@ QWidget* FormWindow::make_widget(const forms::Control& c)
     case K::CheckBox: w = new QCheckBox(client_); break;
     case K::Image: {
         auto* image = new Canvas(client_, Canvas::Fit::Stretch);
-        image->set_picture(c.spec().picture);
+        image->set_picture(c.entry().picture);
         w = image;
         break;
     }
@@ -470,8 +470,8 @@ QWidget* FormWindow::make_widget(const forms::Control& c)
     case K::Frame: w = new FrameView(client_); break;
     case K::PictureBox: {
         auto* picture = new Canvas(client_, Canvas::Fit::Natural);
-        picture->set_picture(c.spec().picture);
-        picture->set_sunken(c.spec().border_style != 0);
+        picture->set_picture(c.entry().picture);
+        picture->set_sunken(c.entry().border_style != 0);
         w = picture;
         break;
     }
@@ -483,7 +483,7 @@ QWidget* FormWindow::make_widget(const forms::Control& c)
     w->setObjectName(latin1(c.display_name()));
     w->setFocusPolicy(Qt::NoFocus);     // the model moves the focus; Qt follows
     w->setMouseTracking(true);
-    w->setFont(font_of(c.spec().font));
+    w->setFont(font_of(c.entry().font));
     w->installEventFilter(this);
     return w;
 }
@@ -504,7 +504,7 @@ void FormWindow::build_menus()
         const bool has_children = std::any_of(menus.begin(), menus.end(),
                                               [&](std::size_t j) { return views_[j].key->container() == &c; });
         QAction* action = nullptr;
-        if (c.spec().separator || c.caption() == "-") {
+        if (c.entry().separator || c.caption() == "-") {
             action = new QAction(parent);
             action->setSeparator(true);
         } else if (has_children) {
@@ -531,7 +531,7 @@ void FormWindow::stack_views()
     // within a layer the layout's order, first on top. Raising bottom-up builds that order.
     auto layer = [](const View& v) {
         if (!forms::is_lightweight(v.key->kind())) return 1;
-        return v.key->spec().overlay ? 2 : 0;
+        return v.key->entry().overlay ? 2 : 0;
     };
     std::vector<const View*> order;
     for (const View& v : views_)
@@ -564,13 +564,13 @@ void FormWindow::apply(View& v, forms::Control& c)
     using K = forms::ControlKind;
     switch (c.kind()) {
     case K::Label:
-        static_cast<LabelView*>(w)->show_label(caption, back, fore, c.spec().transparent, c.spec().border_style != 0,
-                                               horizontal(c.spec().alignment));
+        static_cast<LabelView*>(w)->show_label(caption, back, fore, c.entry().transparent, c.entry().border_style != 0,
+                                               horizontal(c.entry().alignment));
         break;
     case K::TextBox: {
         auto* edit = static_cast<QLineEdit*>(w);
         if (edit->text() != caption) edit->setText(caption);
-        edit->setAlignment(horizontal(c.spec().alignment) | Qt::AlignVCenter);
+        edit->setAlignment(horizontal(c.entry().alignment) | Qt::AlignVCenter);
         set_role(pal, QPalette::Base, back, false);
         set_role(pal, QPalette::Text, fore, true);
         w->setPalette(pal);
@@ -615,8 +615,8 @@ void FormWindow::apply(View& v, forms::Control& c)
         break;
     }
     case K::Image: break;
-    case K::Shape: static_cast<ShapeView*>(w)->show_shape(color_of(c.border_color()), c.spec().border_width); break;
-    case K::Frame: static_cast<FrameView*>(w)->show_frame(caption, back, fore, c.spec().border_style != 0); break;
+    case K::Shape: static_cast<ShapeView*>(w)->show_shape(color_of(c.border_color()), c.entry().border_width); break;
+    case K::Frame: static_cast<FrameView*>(w)->show_frame(caption, back, fore, c.entry().border_style != 0); break;
     case K::PictureBox: static_cast<Canvas*>(w)->set_fill(back); break;
     case K::Timer:
     case K::Menu:

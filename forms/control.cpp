@@ -42,66 +42,66 @@ void pass_focus_on(Form& form)
 }
 }  // namespace
 
-Control::Control(Form& form, const ControlSpec& spec, int creation_order)
+Control::Control(Form& form, const ControlSpec& entry, int creation_order)
     : form_(form),
-      spec_(spec),
+      entry_(entry),
       creation_order_(creation_order),
-      caption_(spec.caption),
-      visible_(spec.visible),
-      enabled_(spec.enabled),
-      tag_(spec.tag),
-      tooltip_(spec.tooltip),
-      left_(spec.left),
-      top_(spec.top),
-      width_(spec.width),
-      height_(spec.height),
-      back_color_(spec.back_color.value_or(spec.kind == ControlKind::Label && !spec.transparent
+      caption_(entry.caption),
+      visible_(entry.visible),
+      enabled_(entry.enabled),
+      tag_(entry.tag),
+      tooltip_(entry.tooltip),
+      left_(entry.left),
+      top_(entry.top),
+      width_(entry.width),
+      height_(entry.height),
+      back_color_(entry.back_color.value_or(entry.kind == ControlKind::Label && !entry.transparent
                                                ? kButtonFace
-                                               : (spec.kind == ControlKind::TextBox || spec.kind == ControlKind::ListBox
+                                               : (entry.kind == ControlKind::TextBox || entry.kind == ControlKind::ListBox
                                                       ? 0xFFFFFFu
                                                       : kButtonFace))),
-      fore_color_(spec.fore_color.value_or(0)),
-      border_color_(spec.border_color.value_or(0)),
-      tab_index_(spec.tab_index),
-      locked_(spec.locked),
-      value_(spec.value),
-      items_(spec.items),
-      interval_(spec.interval)
+      fore_color_(entry.fore_color.value_or(0)),
+      border_color_(entry.border_color.value_or(0)),
+      tab_index_(entry.tab_index),
+      locked_(entry.locked),
+      value_(entry.value),
+      items_(entry.items),
+      interval_(entry.interval)
 {
 }
 
 Control::~Control() = default;
 
-bool Control::attached() const { return form_.find(spec_.name, spec_.index) == this; }
+bool Control::attached() const { return form_.find(entry_.name, entry_.index) == this; }
 
 std::string Control::display_name() const
 {
-    if (!is_array_element()) return spec_.name;
-    return spec_.name + "(" + std::to_string(spec_.index) + ")";
+    if (!is_array_element()) return entry_.name;
+    return entry_.name + "(" + std::to_string(entry_.index) + ")";
 }
 
 void Control::raise_change()
 {
     EventArgs args;
-    args.index = spec_.index;
-    form_.raise(spec_.name, Event::Change, args);
+    args.index = entry_.index;
+    form_.raise(entry_.name, Event::Change, args);
 }
 
 void Control::set_caption(std::string_view text)
 {
     caption_ = text;
     touch();
-    if (spec_.kind == ControlKind::Label) raise_change();
+    if (entry_.kind == ControlKind::Label) raise_change();
 }
 
 void Control::set_text(std::string_view text)
 {
-    if (spec_.max_length > 0 && text.size() > static_cast<std::size_t>(spec_.max_length))
-        text = text.substr(0, spec_.max_length);
+    if (entry_.max_length > 0 && text.size() > static_cast<std::size_t>(entry_.max_length))
+        text = text.substr(0, entry_.max_length);
     if (caption_ == text) return;
     caption_ = text;
     touch();
-    if (spec_.kind == ControlKind::TextBox) raise_change();
+    if (entry_.kind == ControlKind::TextBox) raise_change();
 }
 
 void Control::set_visible(bool v)
@@ -114,7 +114,7 @@ void Control::set_visible(bool v)
 
 void Control::set_enabled(bool v)
 {
-    if (spec_.kind == ControlKind::Timer) {
+    if (entry_.kind == ControlKind::Timer) {
         if (enabled_ == v) return;     // enabling a running timer does not restart its interval
         enabled_ = v;
         if (v) next_due = form_.app().runtime().now_ms() + interval_;
@@ -146,13 +146,13 @@ void Control::fire_timer()
         ~Reset() { c.timer_busy_ = false; }
     } reset{*this};
     EventArgs args;
-    args.index = spec_.index;
-    form_.raise(spec_.name, Event::Timer, args);
+    args.index = entry_.index;
+    form_.raise(entry_.name, Event::Timer, args);
 }
 
 void Control::set_value(int v)
 {
-    if (spec_.kind == ControlKind::OptionButton) {
+    if (entry_.kind == ControlKind::OptionButton) {
         v = v != 0 ? 1 : 0;
         if (v == 1) {
             // One option per container is selected.
@@ -163,7 +163,7 @@ void Control::set_value(int v)
                     other->touch();
                 }
         }
-    } else if (spec_.kind == ControlKind::CheckBox) {
+    } else if (entry_.kind == ControlKind::CheckBox) {
         if (v < 0 || v > 2) raise(kInvalidPropertyValue);
     }
     value_ = v;
@@ -198,7 +198,7 @@ void Control::set_list_index(int i)
 
 bool Control::is_focusable_kind() const
 {
-    return kind_is(spec_.kind, {ControlKind::TextBox, ControlKind::ListBox, ControlKind::CommandButton,
+    return kind_is(entry_.kind, {ControlKind::TextBox, ControlKind::ListBox, ControlKind::CommandButton,
                                 ControlKind::OptionButton, ControlKind::CheckBox, ControlKind::PictureBox});
 }
 
@@ -256,7 +256,7 @@ bool Control::has_property(std::string_view prop) const
 {
     auto [name, index] = split_index(prop);
     using K = ControlKind;
-    const K k = spec_.kind;
+    const K k = entry_.kind;
     if (index >= 0) return name == "List" && k == K::ListBox;
     if (name == "Visible" || name == "Enabled" || name == "Tag") return true;
     if (name == "Left" || name == "Top" || name == "Width" || name == "Height")
@@ -303,7 +303,7 @@ Value Control::get_property(std::string_view prop) const
     if (name == "ListCount") return Value(list_count());
     if (name == "ListIndex") return Value(list_index_);
     if (name == "Value") {
-        if (spec_.kind == ControlKind::OptionButton) return Value(value_ != 0);
+        if (entry_.kind == ControlKind::OptionButton) return Value(value_ != 0);
         return Value(static_cast<std::int16_t>(value_));
     }
     if (name == "TabIndex") return Value(tab_index_);
@@ -341,7 +341,7 @@ void Control::set_property(std::string_view prop, const Value& v)
     else if (name == "Locked") set_locked(v.truthy());
     else if (name == "Interval") set_interval(v.to_int32());
     else if (name == "ListIndex") set_list_index(v.to_int32());
-    else if (name == "Value") set_value(spec_.kind == ControlKind::OptionButton ? (v.truthy() ? 1 : 0) : v.to_int32());
+    else if (name == "Value") set_value(entry_.kind == ControlKind::OptionButton ? (v.truthy() ? 1 : 0) : v.to_int32());
     else if (name == "TabIndex") tab_index_ = v.to_int32();
     else if (name == "HelpFile") help_file = v.to_text();
     else if (name == "HelpContext") help_context = v.to_int32();

@@ -17,17 +17,18 @@ class SocketBackend;
 
 class Control : public std::enable_shared_from_this<Control> {
 public:
-    Control(Form& form, const ControlSpec& spec, int creation_order);
+    Control(Form& form, const ControlSpec& entry, int creation_order);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
     Form& form() const { return form_; }
-    const std::string& name() const { return spec_.name; }
-    int index() const { return spec_.index; }
-    bool is_array_element() const { return spec_.index >= 0; }
-    ControlKind kind() const { return spec_.kind; }
-    const ControlSpec& spec() const { return spec_; }
+    const std::string& name() const { return entry_.name; }
+    int index() const { return entry_.index; }
+    bool is_array_element() const { return entry_.index >= 0; }
+    ControlKind kind() const { return entry_.kind; }
+    // The control's entry in its window's layout.
+    const ControlSpec& entry() const { return entry_; }
     // "Name" or "Name(3)".
     std::string display_name() const;
     int creation_order() const { return creation_order_; }
@@ -125,7 +126,7 @@ private:
     bool attached() const;
 
     Form& form_;
-    ControlSpec spec_;
+    ControlSpec entry_;
     int creation_order_;
     Control* container_ = nullptr;
     std::string caption_;

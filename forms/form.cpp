@@ -24,7 +24,7 @@ bool can_hold_focus(const Control& c)
 Form::Form(Application& app, std::string name, Layout layout)
     : app_(app), name_(std::move(name)), layout_(std::move(layout)), caption_(layout_.caption)
 {
-    for (const auto& spec : layout_.controls) layout_names_[spec.name] = spec.index >= 0;
+    for (const auto& entry : layout_.controls) layout_names_[entry.name] = entry.index >= 0;
     app_.add_form(*this);
 }
 
@@ -34,13 +34,13 @@ void Form::create_controls()
 {
     controls_.clear();
     by_name_.clear();
-    for (const auto& spec : layout_.controls) {
-        auto c = std::make_shared<Control>(*this, spec, next_creation_order++);
-        by_name_[{spec.name, spec.index}] = c.get();
+    for (const auto& entry : layout_.controls) {
+        auto c = std::make_shared<Control>(*this, entry, next_creation_order++);
+        by_name_[{entry.name, entry.index}] = c.get();
         controls_.push_back(std::move(c));
     }
     for (auto& c : controls_) {
-        const auto& container = c->spec().container;
+        const auto& container = c->entry().container;
         if (container.empty()) continue;
         auto it = by_name_.find(std::pair<std::string, int>{container, -1});
         if (it == by_name_.end()) throw std::logic_error("layout of " + name_ + ": no container " + container);
@@ -217,7 +217,7 @@ std::vector<Control*> Form::tab_order() const
 {
     std::vector<Control*> order;
     for (const auto& c : controls_) {
-        if (!c->spec().tab_stop || !can_hold_focus(*c)) continue;
+        if (!c->entry().tab_stop || !can_hold_focus(*c)) continue;
         // In an option group only the selected option is a stop.
         if (c->kind() == ControlKind::OptionButton && c->value() == 0) {
             bool any_selected = false;

@@ -15,26 +15,26 @@ constexpr std::uint32_t kDarkButton = 0x404040;
 
 constexpr int kTile = 960;   // one 64 x 64 decoration tile
 
-Spec tile(int index, int left, int top)
+Entry tile(int index, int left, int top)
 {
     return image("Image2", left, top, kTile, kTile).at(index).picture("dialog-tile");
 }
 
 // A choice of the visible rows: white bold text on brown.
-Spec choice(std::string name, int index, std::string caption, int l, int t, int w, int h)
+Entry choice(std::string name, int index, std::string caption, int l, int t, int w, int h)
 {
     return option(std::move(name), std::move(caption), l, t, w, h)
         .at(index).back(kChoice).fore(kWhite).size(9.75, true);
 }
 
 // A category option that nobody can reach: hidden inside Picture1.
-Spec hidden_category(int index, std::string caption, int left, int top)
+Entry hidden_category(int index, std::string caption, int left, int top)
 {
     return option("optLevel", std::move(caption), left, top, 3225, 405)
         .in("Picture1").at(index).size(8.25, true).hidden();
 }
 
-Spec heading(int index, std::string caption, int l, int t, int w, int h)
+Entry heading(int index, std::string caption, int l, int t, int w, int h)
 {
     return label("Label5", std::move(caption), l, t, w, h).at(index).back(kTeal).size(8.25, true);
 }

@@ -80,10 +80,10 @@ Rect square_rect(int square)
     return r;
 }
 
-Spec square_image(int square)
+Entry square_image(int square)
 {
     const Rect r = square_rect(square);
-    Spec s = image("imgA", r.left, r.top, r.width, r.height).at(square);
+    Entry s = image("imgA", r.left, r.top, r.width, r.height).at(square);
     if (square != 16) s.hidden();   // start-up shows the rest
     if (const DarkSquare* d = dark_square(square)) {
         const int row = (square - 1) / 8;
@@ -97,11 +97,11 @@ Spec square_image(int square)
     return s;
 }
 
-Spec chip_label(int index)
+Entry chip_label(int index)
 {
     const DarkSquare* d = index >= 1 ? dark_square(index) : nullptr;
     // Chips that can never be on the board are parked out of sight in Picture3.
-    Spec s = d ? label("Chip", "", d->chip_left, d->chip_top, d->chip_width, d->chip_height)
+    Entry s = d ? label("Chip", "", d->chip_left, d->chip_top, d->chip_width, d->chip_height)
                : label("Chip", "", 0, 0, 480, 285).in("Picture3");
     s.at(index).font("Arial", 15.75, true).centred().single_border().fore(kWhite).hidden();
     if (d && index <= 24) s.tag("r").back(0xFF);

@@ -15,7 +15,7 @@ using forms::Event;
 using forms::EventArgs;
 using forms::Layout;
 
-ControlSpec spec(std::string name, ControlKind kind, std::string caption, int left, int top, int width, int height)
+ControlSpec entry(std::string name, ControlKind kind, std::string caption, int left, int top, int width, int height)
 {
     ControlSpec s;
     s.name = std::move(name);
@@ -39,27 +39,27 @@ Layout demo_layout()
     auto add = [&](ControlSpec s) -> ControlSpec& { return c.emplace_back(std::move(s)); };
 
     // Menus.
-    add(spec("mnuFile", ControlKind::Menu, "&File", 0, 0, 0, 0));
-    add(spec("mnuStart", ControlKind::Menu, "Start", 0, 0, 0, 0)).container = "mnuFile";
-    auto& hidden = add(spec("mnuHidden", ControlKind::Menu, "Hidden Item", 0, 0, 0, 0));
+    add(entry("mnuFile", ControlKind::Menu, "&File", 0, 0, 0, 0));
+    add(entry("mnuStart", ControlKind::Menu, "Start", 0, 0, 0, 0)).container = "mnuFile";
+    auto& hidden = add(entry("mnuHidden", ControlKind::Menu, "Hidden Item", 0, 0, 0, 0));
     hidden.container = "mnuFile";
     hidden.visible = false;
-    auto& sep = add(spec("mnuSep", ControlKind::Menu, "-", 0, 0, 0, 0));
+    auto& sep = add(entry("mnuSep", ControlKind::Menu, "-", 0, 0, 0, 0));
     sep.container = "mnuFile";
     sep.separator = true;
-    add(spec("mnuExit", ControlKind::Menu, "E&xit", 0, 0, 0, 0)).container = "mnuFile";
+    add(entry("mnuExit", ControlKind::Menu, "E&xit", 0, 0, 0, 0)).container = "mnuFile";
 
     // Lightweight controls, top of the stacking order first.
-    auto& hint = add(spec("lblHint", ControlKind::Label, "above the list", 4200, 600, 1800, 300));
+    auto& hint = add(entry("lblHint", ControlKind::Label, "above the list", 4200, 600, 1800, 300));
     hint.overlay = true;
     hint.back_color = 0xFFFFFF;
-    auto& counter = add(spec("Label1", ControlKind::Label, "0", 240, 240, 1800, 375));
+    auto& counter = add(entry("Label1", ControlKind::Label, "0", 240, 240, 1800, 375));
     counter.alignment = forms::Align::Center;
     counter.border_style = 1;
     counter.back_color = 0xFFC0C0;
     counter.font = {"Arial", 12, true};
     for (int i = 0; i < 2; ++i) {
-        auto& chip = add(spec("Chip", ControlKind::Label, std::to_string(i + 1), 240 + 900 * i, 840, 780, 600));
+        auto& chip = add(entry("Chip", ControlKind::Label, std::to_string(i + 1), 240 + 900 * i, 840, 780, 600));
         chip.index = i;
         chip.alignment = forms::Align::Center;
         chip.border_style = 1;
@@ -68,50 +68,50 @@ Layout demo_layout()
         chip.tag = i == 0 ? "r" : "b";
         chip.font = {"Arial Black", 14, true};
     }
-    auto& frame_shape = add(spec("Shape1", ControlKind::Shape, "", 180, 780, 1860, 720));
+    auto& frame_shape = add(entry("Shape1", ControlKind::Shape, "", 180, 780, 1860, 720));
     frame_shape.border_color = 0xFFFF;
     frame_shape.border_width = 3;
-    auto& img = add(spec("Image1", ControlKind::Image, "", 2160, 240, 960, 960));
+    auto& img = add(entry("Image1", ControlKind::Image, "", 2160, 240, 960, 960));
     img.picture = "tile-add";
     img.tooltip = "(0,1) Add";
 
     // Windowed controls.
-    auto& list = add(spec("List1", ControlKind::ListBox, "", 4200, 240, 2760, 1500));
+    auto& list = add(entry("List1", ControlKind::ListBox, "", 4200, 240, 2760, 1500));
     list.items = {"first item", "second item"};
-    auto& text = add(spec("Text1", ControlKind::TextBox, "0.00", 240, 1680, 1800, 375));
+    auto& text = add(entry("Text1", ControlKind::TextBox, "0.00", 240, 1680, 1800, 375));
     text.tab_index = 0;
     text.alignment = forms::Align::Center;
-    auto& go = add(spec("Command1", ControlKind::CommandButton, "&Go", 240, 2280, 1200, 420));
+    auto& go = add(entry("Command1", ControlKind::CommandButton, "&Go", 240, 2280, 1200, 420));
     go.tab_index = 1;
-    auto& dlg = add(spec("cmdDialog", ControlKind::CommandButton, "&Dialog", 1560, 2280, 1200, 420));
+    auto& dlg = add(entry("cmdDialog", ControlKind::CommandButton, "&Dialog", 1560, 2280, 1200, 420));
     dlg.tab_index = 2;
-    auto& off = add(spec("cmdOff", ControlKind::CommandButton, "&Never", 2880, 2280, 1200, 420));
+    auto& off = add(entry("cmdOff", ControlKind::CommandButton, "&Never", 2880, 2280, 1200, 420));
     off.tab_index = 3;
     off.enabled = false;
-    auto& frame = add(spec("Frame1", ControlKind::Frame, "Options", 240, 2880, 2400, 1200));
+    auto& frame = add(entry("Frame1", ControlKind::Frame, "Options", 240, 2880, 2400, 1200));
     frame.border_style = 1;
     frame.tab_index = 4;
     for (int i = 0; i < 2; ++i) {
-        auto& o = add(spec("Option1", ControlKind::OptionButton, i == 0 ? "One" : "Two", 120, 300 + 360 * i, 2000, 300));
+        auto& o = add(entry("Option1", ControlKind::OptionButton, i == 0 ? "One" : "Two", 120, 300 + 360 * i, 2000, 300));
         o.index = i;
         o.container = "Frame1";
         o.tab_index = 5 + i;
         o.value = i == 0 ? 1 : 0;
     }
-    auto& check = add(spec("Check1", ControlKind::CheckBox, "Check", 2880, 2880, 1500, 300));
+    auto& check = add(entry("Check1", ControlKind::CheckBox, "Check", 2880, 2880, 1500, 300));
     check.tab_index = 7;
-    auto& pic = add(spec("Picture1", ControlKind::PictureBox, "", 4200, 2880, 1500, 600));
+    auto& pic = add(entry("Picture1", ControlKind::PictureBox, "", 4200, 2880, 1500, 600));
     pic.back_color = 0xFF;
     pic.tab_index = 8;
-    add(spec("lblInside", ControlKind::Label, "clipped label", 120, 120, 2400, 300)).container = "Picture1";
+    add(entry("lblInside", ControlKind::Label, "clipped label", 120, 120, 2400, 300)).container = "Picture1";
 
-    auto& t1 = add(spec("Timer1", ControlKind::Timer, "", 0, 0, 0, 0));
+    auto& t1 = add(entry("Timer1", ControlKind::Timer, "", 0, 0, 0, 0));
     t1.interval = 1000;
     t1.enabled = false;
-    auto& t2 = add(spec("Timer2", ControlKind::Timer, "", 0, 0, 0, 0));
+    auto& t2 = add(entry("Timer2", ControlKind::Timer, "", 0, 0, 0, 0));
     t2.interval = 500;
-    add(spec("NET", ControlKind::Socket, "", 0, 0, 0, 0));
-    add(spec("dlgHelp", ControlKind::HelpViewer, "", 0, 0, 0, 0));
+    add(entry("NET", ControlKind::Socket, "", 0, 0, 0, 0));
+    add(entry("dlgHelp", ControlKind::HelpViewer, "", 0, 0, 0, 0));
     return l;
 }
 
@@ -123,14 +123,14 @@ Layout dialog_layout()
     l.height = 2220;
     l.back_color = 0xFF0000;
     auto& c = l.controls;
-    auto& q = c.emplace_back(spec("Label1", ControlKind::Label, "2 + 2", 240, 240, 2900, 375));
+    auto& q = c.emplace_back(entry("Label1", ControlKind::Label, "2 + 2", 240, 240, 2900, 375));
     q.fore_color = 0xFFFFFF;
     q.transparent = true;
-    auto& answer = c.emplace_back(spec("sagot", ControlKind::TextBox, "", 240, 720, 2900, 375));
+    auto& answer = c.emplace_back(entry("sagot", ControlKind::TextBox, "", 240, 720, 2900, 375));
     answer.tab_index = 0;
-    auto& ok = c.emplace_back(spec("cmdOk", ControlKind::CommandButton, "&OK", 240, 1320, 1300, 420));
+    auto& ok = c.emplace_back(entry("cmdOk", ControlKind::CommandButton, "&OK", 240, 1320, 1300, 420));
     ok.tab_index = 1;
-    auto& t = c.emplace_back(spec("Timer1", ControlKind::Timer, "", 0, 0, 0, 0));
+    auto& t = c.emplace_back(entry("Timer1", ControlKind::Timer, "", 0, 0, 0, 0));
     t.interval = 5000;
     return l;
 }
