@@ -79,15 +79,21 @@ std::string right(std::string_view s, long n)
     return std::string(s.substr(s.size() - count));
 }
 
-std::string mid(std::string_view s, long start, long n)
+namespace {
+std::string mid_from(std::string_view s, long start, std::size_t count)
 {
-    if (start < 1 || n < -1)
+    if (start < 1)
         raise(kInvalidProcedureCall);
     const std::size_t from = static_cast<std::size_t>(start - 1);
     if (from >= s.size())
         return {};
-    return std::string(s.substr(from, n == -1 ? std::string_view::npos : static_cast<std::size_t>(n)));
+    return std::string(s.substr(from, count));
 }
+}  // namespace
+
+std::string mid(std::string_view s, long start, long n) { return mid_from(s, start, length_argument(n)); }
+
+std::string mid(std::string_view s, long start) { return mid_from(s, start, std::string_view::npos); }
 
 long instr(std::string_view hay, std::string_view needle)
 {

@@ -31,8 +31,9 @@ std::int16_t mul16(std::int16_t a, std::int16_t b);
 // Text helpers: positions are 1-based, lengths below zero raise kInvalidProcedureCall.
 std::string left(std::string_view s, long n);
 std::string right(std::string_view s, long n);
-// n == -1 means "to the end".
-std::string mid(std::string_view s, long start, long n = -1);
+std::string mid(std::string_view s, long start, long n);
+// Without a length: to the end of the text.
+std::string mid(std::string_view s, long start);
 // 1-based position of needle in hay, 0 when absent.
 long instr(std::string_view hay, std::string_view needle);
 // Trimming removes blanks only, not tabs or line breaks.

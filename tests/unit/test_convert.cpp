@@ -128,6 +128,7 @@ TEST(TextHelpers, CutWithTheOldRules)
         {"left -1", [] { left("abc", -1); }},
         {"right -1", [] { right("abc", -1); }},
         {"mid start 0", [] { mid("abc", 0); }},
+        {"mid length -1", [] { mid("abc", 1, -1); }},
         {"mid length -2", [] { mid("abc", 1, -2); }},
     };
     for (const auto& c : invalid)
