@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
@@ -120,12 +121,6 @@ void QtRuntime::deliver(const std::function<void()>& event)
 void QtRuntime::after_event()
 {
     if (!app_ || app_->ended()) return;
-    if (app_->delivery_depth() == 0 && levels_.empty() &&
-        std::none_of(app_->forms().begin(), app_->forms().end(), [](const forms::Form* f) { return f->loaded(); })) {
-        // As in the old runtime, the program is over once its last window has unloaded.
-        end_program();
-        return;
-    }
     quit_finished_levels();
     schedule_sync();
 }
@@ -134,14 +129,6 @@ void QtRuntime::quit_finished_levels()
 {
     for (auto it = levels_.rbegin(); it != levels_.rend(); ++it)
         if (app_->ended() || (*it->finished)()) it->loop->quit();
-}
-
-void QtRuntime::end_program()
-{
-    try {
-        app_->end();
-    } catch (const forms::EndProgram&) {
-    }
 }
 
 FormWindow* QtRuntime::window_of(const forms::Form& form) const
@@ -183,14 +170,28 @@ void QtRuntime::timer_changed(forms::Control& timer)
     if (!t) {
         t = new QTimer(&context_);
         t->setTimerType(Qt::PreciseTimer);
-        QObject::connect(t, &QTimer::timeout, &context_, [this, control = &timer] {
-            auto keep = control->shared_from_this();
-            deliver([&] { keep->fire_timer(); });
-        });
+        QObject::connect(t, &QTimer::timeout, &context_, [this, control = &timer] { tick(*control); });
     }
     // A change restarts the interval (the model calls only on a real change).
     if (timer.enabled() && timer.interval() > 0) t->start(timer.interval());
     else t->stop();
+}
+
+void QtRuntime::tick(forms::Control& timer)
+{
+    auto keep = timer.shared_from_this();
+    timer.next_due = now_ms() + timer.interval();
+    deliver([&] { keep->fire_timer(); });
+    // Qt holds back a timer's ticks while its handler runs (in a message box, say). Those that
+    // came meanwhile fire once, at once, and the interval starts again from there, as on the
+    // headless runtime; a handler that restarted its timer moved next_due on itself.
+    while (app_ && !app_->ended() && timer.enabled() && timer.interval() > 0 && now_ms() >= timer.next_due) {
+        auto it = timers_.find(&timer);
+        if (it == timers_.end()) break;
+        it->second->start(timer.interval());
+        timer.next_due = now_ms() + timer.interval();
+        deliver([&] { keep->fire_timer(); });
+    }
 }
 
 void QtRuntime::timer_removed(forms::Control& timer)
@@ -350,6 +351,13 @@ std::uint32_t QtRuntime::button_face_color() const
     const QColor c = QApplication::palette().color(QPalette::Button);
     return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
            static_cast<std::uint32_t>(c.blue()) << 16;
+}
+
+forms::TextExtent QtRuntime::measure_text(const forms::FontSpec& font, std::string_view text) const
+{
+    // As the label view draws it: one line, in the font it is drawn with.
+    const QSize size = QFontMetrics(font_of(font)).size(Qt::TextSingleLine, latin1(text));
+    return {size.width() * 15, size.height() * 15};
 }
 
 }  // namespace pelorn::qt

@@ -61,6 +61,7 @@ public:
     std::unique_ptr<forms::SocketBackend> make_socket() override;
     std::string program_folder() const override;
     std::uint32_t button_face_color() const override;
+    forms::TextExtent measure_text(const forms::FontSpec& font, std::string_view text) const override;
 
 private:
     struct Level {
@@ -68,9 +69,9 @@ private:
         const std::function<bool()>* finished;
     };
 
+    void tick(forms::Control& timer);
     void after_event();
     void quit_finished_levels();
-    void end_program();
     void retire(QWidget* window);
     QWidget* anchor_window() const;
     void show_notice(const QString& text);

@@ -570,6 +570,7 @@ void FormWindow::apply(View& v, forms::Control& c)
     case K::TextBox: {
         auto* edit = static_cast<QLineEdit*>(w);
         if (edit->text() != caption) edit->setText(caption);
+        edit->setFrame(c.entry().border_style != 0);
         edit->setAlignment(horizontal(c.entry().alignment) | Qt::AlignVCenter);
         set_role(pal, QPalette::Base, back, false);
         set_role(pal, QPalette::Text, fore, true);

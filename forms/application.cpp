@@ -80,18 +80,24 @@ void Application::end()
 void Application::deliver(const std::function<void()>& event)
 {
     if (ended_) return;
-    ++delivery_depth_;
-    struct Depth {
-        int& d;
-        ~Depth() { --d; }
-    } depth{delivery_depth_};
-    try {
-        event();
-    } catch (const RuntimeError& e) {
-        // Nothing took the error: the old runtime reported it and ended the program.
-        msgbox(e.description());
-        end();
+    {
+        ++delivery_depth_;
+        struct Depth {
+            int& d;
+            ~Depth() { --d; }
+        } depth{delivery_depth_};
+        try {
+            event();
+        } catch (const RuntimeError& e) {
+            // Nothing took the error: the old runtime reported it and ended the program.
+            ++unhandled_errors_;
+            msgbox(e.description());
+            end();
+        }
     }
+    // As in the old runtime, the program is over once its last window has unloaded.
+    if (delivery_depth_ == 0 && std::none_of(forms_.begin(), forms_.end(), [](const Form* f) { return f->loaded(); }))
+        end();
 }
 
 void Application::mouse_press(Control& c)
@@ -192,7 +198,8 @@ bool Application::access_key(Form& f, char letter)
 void Application::key(std::int16_t key_code, std::int16_t shift, char ch)
 {
     Form* f = active_form();
-    if (!f) return;
+    // A window that is not enabled takes no keys, as it takes no clicks.
+    if (!f || !f->enabled()) return;
     if (key_code == vk::Tab && (shift & (kCtrlMask | kAltMask)) == 0) {
         f->tab((shift & kShiftMask) != 0);
         return;

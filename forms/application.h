@@ -66,6 +66,8 @@ public:
     // took shows its message and ends the program.
     void deliver(const std::function<void()>& event);
     int delivery_depth() const { return delivery_depth_; }
+    // How many run-time errors no handler took (each ended the program).
+    int unhandled_errors() const { return unhandled_errors_; }
 
     // A person's input, shared by both runtimes. Each returns false when nothing happened.
     void mouse_click(Control& c);               // MouseDown, MouseUp, Click
@@ -101,6 +103,7 @@ private:
     std::uint64_t boxes_opened_ = 0;
     bool ended_ = false;
     int delivery_depth_ = 0;
+    int unhandled_errors_ = 0;
 };
 
 }  // namespace forms

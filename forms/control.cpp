@@ -68,6 +68,17 @@ Control::Control(Form& form, const ControlSpec& entry, int creation_order)
       items_(entry.items),
       interval_(entry.interval)
 {
+    fit_to_caption();
+}
+
+void Control::fit_to_caption()
+{
+    if (entry_.kind != ControlKind::Label || !entry_.auto_size) return;
+    const TextExtent extent = form_.app().runtime().measure_text(entry_.font, strip_access_marks(caption_));
+    // A border takes a pixel on each side.
+    const int frame = entry_.border_style != 0 ? 2 * 15 : 0;
+    width_ = extent.width + frame;
+    height_ = extent.height + frame;
 }
 
 Control::~Control() = default;
@@ -90,6 +101,7 @@ void Control::raise_change()
 void Control::set_caption(std::string_view text)
 {
     caption_ = text;
+    fit_to_caption();
     touch();
     if (entry_.kind == ControlKind::Label) raise_change();
 }

@@ -121,6 +121,8 @@ public:
 
 private:
     void touch() { ++revision_; }
+    // A label laid out "sized to its text" takes the size of its caption.
+    void fit_to_caption();
     void raise_change();
     // Still a control of its loaded window: a handler may hold on to one whose window unloaded.
     bool attached() const;

@@ -1,5 +1,7 @@
 #include "forms/layout.h"
 
+#include <cmath>
+
 #include "forms/events.h"
 #include "forms/runtime.h"
 
@@ -91,6 +93,21 @@ const char* result_name(int result)
     case kMsgNo: return "No";
     }
     return "?";
+}
+
+}  // namespace forms
+
+namespace forms {
+
+TextExtent approximate_text_extent(const FontSpec& font, std::string_view text)
+{
+    constexpr int kTwipsPerPoint = 20, kTwipsPerPixel = 15;
+    const auto whole_pixels = [](double twips) {
+        return static_cast<int>(std::lround(twips / kTwipsPerPixel)) * kTwipsPerPixel;
+    };
+    const double size = font.size > 0 ? font.size : 8.25;
+    const double char_width = size * kTwipsPerPoint * (font.bold ? 0.6 : 0.55);
+    return {whole_pixels(char_width * static_cast<double>(text.size())), whole_pixels(size * kTwipsPerPoint * 1.2)};
 }
 
 }  // namespace forms

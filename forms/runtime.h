@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "forms/layout.h"
 
 namespace forms {
 
@@ -27,6 +30,16 @@ const char* icon_name(MsgIcon i);
 const char* result_name(int result);
 
 enum class WindowChange { Shown, ShownModal, Hidden, Unloaded };
+
+// The room a one-line text takes, in twips.
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+};
+
+// Without a display to measure on: every character as wide as 11/20 of the font's size (3/5 in
+// bold), a line 6/5 of it high, each rounded to whole pixels of 15 twips.
+TextExtent approximate_text_extent(const FontSpec& font, std::string_view text);
 
 // The TCP socket control's transport.
 class SocketBackend {
@@ -70,6 +83,12 @@ public:
 
     // The folder of the program's executable.
     virtual std::string program_folder() const = 0;
+
+    // The size of a text in a font, for labels that size themselves to their caption.
+    virtual TextExtent measure_text(const FontSpec& font, std::string_view text) const
+    {
+        return approximate_text_extent(font, text);
+    }
 
     // The colour that &H8000000F stands for.
     virtual std::uint32_t button_face_color() const { return 0xF0F0F0; }

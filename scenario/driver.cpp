@@ -163,7 +163,6 @@ private:
     void pump();
     void stop(const Problem& problem);
     void launch();
-    void wait_for(std::int64_t ms);
     void emit(const std::string& line) { out_ << line << '\n'; }
 
     // The program.
@@ -219,8 +218,6 @@ private:
     std::unique_ptr<forms::HeadlessRuntime> runtime_;
     std::unique_ptr<forms::Application> app_;
     bool pending_start_ = false;
-    // What is left of a wait whose nested loop a timer closed; it goes on in the loop running next.
-    std::int64_t pending_wait_ = 0;
     Value result_;
     int result_error_ = 0;
     bool stopped_ = false;
@@ -270,8 +267,9 @@ std::optional<std::vector<Token>> Session::next_command()
 bool Session::step()
 {
     try {
-        if (pending_wait_ > 0) {
-            wait_for(std::exchange(pending_wait_, 0));
+        // Time asked for passes before the next input, in whichever loop runs now.
+        if (runtime_ && !app_->ended() && runtime_->time_pending()) {
+            runtime_->step_time();
             return true;
         }
         const auto tokens = next_command();
@@ -316,7 +314,6 @@ void Session::execute(const std::vector<Token>& tokens)
 
 void Session::launch()
 {
-    pending_wait_ = 0;
     app_.reset();
     runtime_ = std::make_unique<forms::HeadlessRuntime>([this](const std::string& line) { emit(line); });
     app_ = make_program_(*runtime_);
@@ -325,8 +322,6 @@ void Session::launch()
     app_->random().seed(seed_);
     app_->launch();
 }
-
-void Session::wait_for(std::int64_t ms) { pending_wait_ = runtime_->advance(ms); }
 
 forms::Application& Session::app()
 {
@@ -540,6 +535,7 @@ Form& Session::active_window()
     if (runtime_->open_box()) refuse("a message box is open");
     Form* f = app_->active_form();
     if (!f) refuse("no window is shown");
+    if (!f->enabled()) refuse(f->name() + " is not enabled");
     return *f;
 }
 
@@ -561,10 +557,12 @@ void Session::cmd_start(Args a)
 
 void Session::cmd_wait(Args a)
 {
-    const auto ms = number_argument(only_token(a, "wait MS"), "wait MS");
-    if (ms < 0) script_wrong("usage: wait MS");
+    const Token& t = only_token(a, "wait MS");
+    const auto ms = t.quoted ? std::nullopt : whole_number(t.text);
+    if (!ms || *ms < 0 || *ms > forms::HeadlessRuntime::kMaxWait)
+        script_wrong("usage: wait MS, with MS from 0 to 1000000000000");
     app();
-    wait_for(ms);
+    runtime_->advance(*ms);
 }
 
 void Session::cmd_click(Args a)

@@ -1,6 +1,7 @@
 #include "forms/headless/headless_runtime.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "forms/control.h"
 #include "forms/errors.h"
@@ -95,20 +96,28 @@ Control* HeadlessRuntime::next_due_timer(std::int64_t until) const
     return best;
 }
 
-std::int64_t HeadlessRuntime::advance(std::int64_t ms)
+void HeadlessRuntime::advance(std::int64_t ms)
 {
-    const std::int64_t target = now_ + std::max<std::int64_t>(ms, 0);
+    if (ms < 0 || ms > kMaxWait) throw std::invalid_argument("a wait is 0 to 10^12 ms");
+    wait_until_ = std::max(wait_until_, now_) + ms;
     const std::function<bool()>* asking = loops_.empty() ? nullptr : loops_.back();
-    while (Control* t = next_due_timer(target)) {
-        // An overdue timer (its handler ran long) fires once, now: ticks do not pile up.
-        now_ = std::max(now_, t->next_due);
-        t->next_due = now_ + t->interval();
-        auto keep = t->shared_from_this();
-        app_->deliver([&] { keep->fire_timer(); });
-        if (asking && (*asking)()) return target - now_;
+    while (!(asking && (*asking)()) && time_pending()) step_time();
+}
+
+bool HeadlessRuntime::time_pending() const { return now_ < wait_until_ || next_due_timer(wait_until_); }
+
+void HeadlessRuntime::step_time()
+{
+    Control* t = next_due_timer(wait_until_);
+    if (!t) {
+        now_ = std::max(now_, wait_until_);
+        return;
     }
-    now_ = std::max(now_, target);
-    return 0;
+    // An overdue timer (its handler ran long) fires once, now: ticks do not pile up.
+    now_ = std::max(now_, t->next_due);
+    t->next_due = now_ + t->interval();
+    auto keep = t->shared_from_this();
+    app_->deliver([&] { keep->fire_timer(); });
 }
 
 void HeadlessRuntime::pump_until(const std::function<bool()>& finished)
@@ -118,7 +127,11 @@ void HeadlessRuntime::pump_until(const std::function<bool()>& finished)
         std::vector<const std::function<bool()>*>& loops;
         ~Pop() { loops.pop_back(); }
     } pop{loops_};
-    while (!finished()) pump_();
+    // Time that was asked for passes here first, as it would in a real nested loop.
+    while (!finished()) {
+        if (time_pending()) step_time();
+        else pump_();
+    }
 }
 
 void HeadlessRuntime::run_modal_loop(const std::function<bool()>& finished) { pump_until(finished); }

@@ -22,10 +22,18 @@ public:
     // Carries out the next input; it must end the program (Application::end) when there is none.
     void set_pump(std::function<void()> pump) { pump_ = std::move(pump); }
 
-    // Advances the virtual clock, firing every enabled timer at each of its due times in order.
-    // When a tick finishes the nested loop that asked for the time, the code that opened the loop
-    // must run before any later tick: returns the milliseconds still to go, for that loop's caller.
-    std::int64_t advance(std::int64_t ms);
+    // The longest wait one call may ask for: far beyond any game, far below the clock's range.
+    static constexpr std::int64_t kMaxWait = 1'000'000'000'000;
+
+    // Advances the virtual clock by 0..kMaxWait ms, firing every enabled timer at each of its due
+    // times in order. Time goes on inside the nested loops the ticks open. When a tick finishes
+    // the loop that asked for the time, the code that opened that loop runs first; the rest of
+    // the time then passes in whichever loop runs next, so any split of a wait is the same wait.
+    void advance(std::int64_t ms);
+    // Whether time asked for is still to pass (or a timer is due by its end) before the next input.
+    bool time_pending() const;
+    // Lets the next bit of pending time pass: one tick, or the quiet rest of the wait.
+    void step_time();
 
     // The innermost open message box, or nullptr.
     const MessageBoxRequest* open_box() const;
@@ -54,6 +62,8 @@ private:
     // The finish test of every running nested loop, innermost last.
     std::vector<const std::function<bool()>*> loops_;
     std::int64_t now_ = 0;
+    // The end of the time asked for so far: no input is taken before it.
+    std::int64_t wait_until_ = 0;
     std::vector<Control*> timers_;
     struct OpenBox {
         MessageBoxRequest request;

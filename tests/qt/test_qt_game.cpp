@@ -2,7 +2,10 @@
 // the board and the score panel are drawn where the layout puts them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTimer>
 
@@ -26,7 +29,8 @@ bool near(QColor a, QColor b, int tolerance = 24)
 
 QColor bgr(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-TEST(GameOnQt, TheMainWindowShowsTheCoverPictureAndTheScorePanel)
+// Runs the game in real windows until the main window shows, then `look` once, then ends it.
+void with_main_window(const std::function<void(pelorn::qt::QtRuntime&, pelorn::Program&)>& look)
 {
     pelorn::qt::add_game_art();
     pelorn::qt::QtRuntime runtime;
@@ -34,26 +38,36 @@ TEST(GameOnQt, TheMainWindowShowsTheCoverPictureAndTheScorePanel)
     auto& prog = static_cast<pelorn::Program&>(*program);
     runtime.set_application(program.get());
     runtime.launch();
-
-    QImage shot, paused;
-    // The splash's three seconds are not what this test is about: its timer's handler runs now.
+    // The splash's three seconds are not what these tests are about: its timer's handler runs now.
     QTimer::singleShot(0, [&] { runtime.deliver([&] { prog.SPLASH.Timer1_Timer(); }); });
+    bool looked = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* window = runtime.window_of(prog.Pelorns);
-        if (!window || !window->isVisible() || !shot.isNull()) return;
+        if (!window || !window->isVisible() || looked) return;
+        looked = true;
         runtime.sync_views();
-        shot = window->client()->grab().toImage();
-        // The pause panel, laid out without a border, shows no caption either.
-        runtime.deliver([&] { prog.Pelorns.ctl("Frame4").set_visible(true); });
-        runtime.sync_views();
-        paused = window->client()->grab().toImage();
+        look(runtime, prog);
         runtime.deliver([&] { program->end(); });
     });
     poll.start(10);
     QTimer::singleShot(5000, [] { QApplication::exit(1); });
     ASSERT_EQ(QApplication::exec(), 0);
     runtime.set_application(nullptr);
+    ASSERT_TRUE(looked);
+}
+
+TEST(GameOnQt, TheMainWindowShowsTheCoverPictureAndTheScorePanel)
+{
+    QImage shot, paused;
+    with_main_window([&](pelorn::qt::QtRuntime& runtime, pelorn::Program& prog) {
+        auto* window = runtime.window_of(prog.Pelorns);
+        shot = window->client()->grab().toImage();
+        // The pause panel, laid out without a border, shows no caption either.
+        runtime.deliver([&] { prog.Pelorns.ctl("Frame4").set_visible(true); });
+        runtime.sync_views();
+        paused = window->client()->grab().toImage();
+    });
     ASSERT_FALSE(shot.isNull());
     shot = shot.scaled(pixels(14820), pixels(10860));
     paused = paused.scaled(shot.size());
@@ -95,6 +109,48 @@ TEST(GameOnQt, TheMainWindowShowsTheCoverPictureAndTheScorePanel)
         for (int x = panel.left() + 1; x < panel.left() + 80; ++x)
             if (!near(paused.pixelColor(x, y), bgr(0x404040), 8)) ++off_colour;
     EXPECT_EQ(off_colour, 0);
+}
+
+// Labels laid out "sized to their text" take the size of each caption, in the model and on screen;
+// text boxes laid out without a border show none.
+TEST(GameOnQt, LabelsSizeToTheirTextAndBorderlessTextBoxesShowNoFrame)
+{
+    with_main_window([](pelorn::qt::QtRuntime& runtime, pelorn::Program& prog) {
+        auto* window = runtime.window_of(prog.Pelorns);
+        struct Case {
+            const char* label;
+            const char* caption;
+        };
+        for (const Case& c : {Case{"RD", ".............."}, Case{"BLU", "Blue : 12.50"}, Case{"Label20", "ALPHABETA"},
+                              Case{"WINN", "Red Wins"}, Case{"Label20", "."}}) {
+            SCOPED_TRACE(std::string(c.label) + " " + c.caption);
+            forms::Control& label = prog.Pelorns.ctl(c.label);
+            runtime.deliver([&] { label.set_caption(c.caption); });
+            runtime.sync_views();
+            QWidget* view = window->view_of(label);
+            const QFontMetrics metrics(view->font());
+            const QSize text = metrics.size(Qt::TextSingleLine, QString::fromLatin1(c.caption));
+            EXPECT_EQ(label.width(), text.width() * 15) << "the width code reads";
+            EXPECT_EQ(label.height(), text.height() * 15);
+            EXPECT_EQ(view->width(), text.width());
+            EXPECT_EQ(view->height(), text.height());
+        }
+
+        const QImage shot = window->client()->grab().toImage().scaled(window->client()->size());
+        for (const char* name : {"txtTime", "Text8", "tsec", "Text7"}) {
+            SCOPED_TRACE(name);
+            forms::Control& box = prog.Pelorns.ctl(name);
+            QWidget* view = window->view_of(box);
+            const QRect r(view->mapTo(window->client(), QPoint(0, 0)), view->size());
+            const QColor back = bgr(box.back_color());
+            // Along the top and bottom edges, where a frame would be drawn, only the box's colour shows.
+            int framed = 0;
+            for (int x = r.left(); x <= r.right(); ++x)
+                for (int y : {r.top(), r.top() + 1, r.bottom() - 1, r.bottom()})
+                    framed += !near(shot.pixelColor(x, y), back, 8);
+            EXPECT_EQ(framed, 0);
+        }
+    });
 }
 
 }  // namespace

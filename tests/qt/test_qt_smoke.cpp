@@ -256,6 +256,54 @@ TEST_F(DemoOnQt, TimersKeepFiringWhileAMessageBoxIsOpen)
     EXPECT_EQ(icon, QMessageBox::Warning);
 }
 
+// A tick that came while its handler waited in a message box fires once, right after the handler
+// returns, and the interval starts again from there: the headless runtime's order.
+TEST_F(DemoOnQt, AHeldTickFiresOnceRightAfterItsHandlerReturns)
+{
+    constexpr int kInterval = 400;
+    demo->control("Timer1").set_interval(kInterval);
+    click_at(window->client(), centre_of("Check1"));    // enables Timer1: every tick opens a box
+    std::int64_t first_open = -1, answered_at = -1, second_open = -1;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QMessageBox* box = open_box();
+        if (!box) return;
+        const std::int64_t now = runtime.now_ms();
+        if (first_open < 0) first_open = now;
+        if (answered_at < 0 && now >= first_open + kInterval * 11 / 10) {
+            // A tick came and was held while this box was open.
+            answered_at = now;
+            box->button(QMessageBox::Ok)->click();
+        } else if (answered_at >= 0 && second_open < 0 && box->isVisible()) {
+            second_open = now;
+            runtime.deliver([&] { demo->control("Timer1").set_enabled(false); });
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    watcher.start(5);
+    ASSERT_TRUE(wait_until([&] { return second_open >= 0 && !open_box(); }, 5000));
+    // Without the held tick the next box would come at the timer's own next tick, 3 intervals in.
+    EXPECT_LT(second_open - answered_at, kInterval / 2);
+}
+
+// A window that is not enabled takes no keys, as it takes no clicks.
+TEST_F(DemoOnQt, ADisabledWindowTakesNoKeys)
+{
+    runtime.deliver([&] {
+        demo->control("Text1").set_focus();
+        demo->set_enabled(false);
+    });
+    runtime.sync_views();
+    QWidget* text = view("Text1");
+    press_key(text, Qt::Key_5, Qt::NoModifier, "5");
+    press_key(text, Qt::Key_G, Qt::AltModifier, "g");
+    EXPECT_EQ(demo->control("Text1").text(), "0.00");
+    EXPECT_EQ(variable("Clicks"), 0);
+    runtime.deliver([&] { demo->set_enabled(true); });
+    press_key(text, Qt::Key_5, Qt::NoModifier, "5");
+    EXPECT_EQ(demo->control("Text1").text(), "0.005");
+}
+
 TEST_F(DemoOnQt, ModalDialogTakesTypedKeysAndGivesItsAnswerBack)
 {
     forms::Form* dialog = program->find_form("Dialog");

@@ -27,6 +27,26 @@ TEST(FormsChange, ALabelChangesOnEveryCaptionAssignmentInsideIt)
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "a", "b", "0", "7"}));
 }
 
+// A label laid out "sized to its text" grows and shrinks with its caption before its Change runs;
+// the headless runtime measures every character as 11/20 of the font size, in whole pixels.
+TEST(FormsChange, ASelfSizingLabelTakesTheSizeOfItsCaption)
+{
+    Harness h;
+    Control& fit = h.main.control("lblFit");
+    const int line = 195;   // 8.25 pt * 20 * 1.2 = 198 twips, 13 whole pixels
+    EXPECT_EQ(std::pair(fit.width(), fit.height()), std::pair(270, line)) << "\"abc\" as laid out";
+    std::vector<int> widths_seen;
+    h.main.on("lblFit", Event::Change, [&](EventArgs&) { widths_seen.push_back(fit.width()); });
+    for (const char* text : {"abcdef", "", "&Go"}) fit.set_caption(text);
+    EXPECT_EQ(widths_seen, (std::vector<int>{540, 0, 180})) << "the access mark takes no room";
+    EXPECT_EQ(fit.height(), line);
+
+    Control& fixed = h.main.control("lblCount");
+    const int width = fixed.width();
+    fixed.set_caption("a much longer caption than before");
+    EXPECT_EQ(fixed.width(), width);
+}
+
 TEST(FormsChange, ALabelHandlerWritingItsOwnLabelNests)
 {
     Harness h;

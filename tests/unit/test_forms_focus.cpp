@@ -286,3 +286,36 @@ TEST(FormsKeys, TypeTextTypesEachCharacterIntoTheFocusedBox)
 
 }  // namespace
 }  // namespace formstest
+
+namespace formstest {
+namespace {
+
+// A window that is not enabled takes no keyboard input: no key events, no typing, no access key.
+TEST(FormsFocus, ADisabledWindowTakesNoKeys)
+{
+    Harness h;
+    std::vector<std::string> events;
+    for (Event e : {Event::KeyDown, Event::KeyPress, Event::KeyUp})
+        h.main.on("Text1", e, [&events, e](EventArgs&) { events.push_back(forms::event_name(e)); });
+    int clicks = 0;
+    h.main.on("cmdGo", Event::Click, [&](EventArgs&) { ++clicks; });
+    h.main.show();
+    h.main.set_enabled(false);
+    h.run([&] {
+        h.key('A', 0, 'a');
+        h.app.type_text("bc");
+        h.key('G', forms::kAltMask, 'g');
+        h.key(forms::vk::Tab);
+    });
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(h.main.control("Text1").text(), "");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(h.main.focused()->name(), "Text1");
+
+    h.main.set_enabled(true);
+    h.run([&] { h.app.type_text("d"); });
+    EXPECT_EQ(h.main.control("Text1").text(), "d");
+}
+
+}  // namespace
+}  // namespace formstest

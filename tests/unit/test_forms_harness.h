@@ -46,6 +46,7 @@ struct C {
     C& every(int ms) { s.interval = ms; return *this; }
     C& value(int v) { s.value = v; return *this; }
     C& tag(std::string t) { s.tag = std::move(t); return *this; }
+    C& autosize() { s.auto_size = true; return *this; }
 };
 
 inline Layout layout(std::string caption, std::initializer_list<C> controls)
@@ -65,6 +66,7 @@ inline Layout main_layout()
     return layout("Main", {
         C("imgCover", ControlKind::Image),
         C("lblCount", ControlKind::Label, "0").tab(0),
+        C("lblFit", ControlKind::Label, "abc").autosize(),
         C("Chip", ControlKind::Label, "r").at(0).tag("r"),
         C("Chip", ControlKind::Label, "b").at(1).tag("b"),
         C("shpMark", ControlKind::Shape),

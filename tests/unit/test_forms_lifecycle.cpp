@@ -131,6 +131,7 @@ TEST(FormsLifecycle, AHandlerThatUnloadsItsOwnWindowRunsOnToItsEnd)
             h.main.note = "finished";
         });
         if (c.event != Event::Click) h.main.on("cmdGo", Event::Click, [&](EventArgs&) { ++clicks; });
+        h.extra.load();     // keeps the program alive once the main window has gone
         h.main.show();
         EXPECT_FALSE(h.run([&] { c.deliver(h); }));
         EXPECT_EQ(runs, 1);
@@ -310,6 +311,38 @@ TEST(FormsLifecycle, ModalWindowsNest)
     EXPECT_TRUE(h.app.modal_forms().empty());
     EXPECT_EQ(h.app.active_form(), &h.main);
     EXPECT_TRUE(h.printed("[window] Extra shown modal"));
+}
+
+}  // namespace
+}  // namespace formstest
+
+namespace formstest {
+namespace {
+
+// The program ends once its last window has unloaded and the event that unloaded it is over;
+// a window that is loaded, shown or not, keeps it going.
+TEST(FormsLifecycle, TheLastWindowUnloadedEndsTheProgram)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Harness&)> act;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"the only window unloads", [](Harness& h) { h.main.unload(); }, true},
+        {"a hidden window stays loaded", [](Harness& h) { h.extra.load(); h.main.unload(); }, false},
+        {"the handler loads it again before it returns", [](Harness& h) { h.main.unload(); h.main.load(); }, false},
+        {"the last of two", [](Harness& h) { h.extra.show(); h.extra.unload(); h.main.unload(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.main.on("cmdGo", Event::Click, [&](EventArgs&) { c.act(h); });
+        h.main.show();
+        EXPECT_EQ(h.run([&] { h.click(h.main.control("cmdGo")); }), c.ends);
+        EXPECT_EQ(h.app.ended(), c.ends);
+        EXPECT_EQ(h.printed("[end]"), c.ends);
+    }
 }
 
 }  // namespace

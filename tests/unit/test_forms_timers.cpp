@@ -123,6 +123,7 @@ TEST(FormsTimers, TimersStopWhenTheirWindowUnloadsNotWhenItHides)
             ++ticks;
             if (h.main.note == "unload") h.main.unload();
         });
+        h.extra.load();     // keeps the program alive once the main window has gone
         h.main.show();
         h.rt.advance(100);
         c.act(h);

@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+
+#include "game/make_program.h"
 
 #include "test_forms_harness.h"
 
@@ -34,6 +37,9 @@ forms::Layout pelorns_layout()
         C("shpMark", ControlKind::Shape),
         C("tmrTick", ControlKind::Timer).every(1000).disabled(),
         C("tmrCount", ControlKind::Timer).every(500),
+        C("tmrDialog", ControlKind::Timer).every(1000).disabled(),
+        C("tmrNested", ControlKind::Timer).every(700).disabled(),
+        C("cmdTwin", ControlKind::CommandButton, "&Twin").tab(7),
         C("mnuFile", ControlKind::Menu, "&File"),
         C("mnuStart", ControlKind::Menu, "Start").in("mnuFile"),
         C("mnuHidden", ControlKind::Menu, "Hidden").in("mnuFile").hidden(),
@@ -53,7 +59,11 @@ public:
           level(*this, "frmLevel",
                 formstest::layout("Level", {C("txtName", ControlKind::TextBox).tab(0),
                                             C("cmdOk", ControlKind::CommandButton, "&OK").tab(1),
-                                            C("Timer1", ControlKind::Timer).every(5000)}))
+                                            C("Timer1", ControlKind::Timer).every(5000)})),
+          timed(*this, "dlgTimed", formstest::layout("Timed", {C("tmrHide", ControlKind::Timer).every(500)})),
+          twin(*this, "dlgTwin",
+               formstest::layout("Twin", {C("tmrHide", ControlKind::Timer).every(400),
+                                          C("tmrCount", ControlKind::Timer).every(400)}))
     {
         splash.on("Timer1", Event::Timer, [this](EventArgs&) {
             splash.unload();
@@ -70,6 +80,22 @@ public:
             msgbox("Tick\r\n  two  ", forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
         });
         pelorns.on("tmrCount", Event::Timer, [this](EventArgs&) { ++Ticks; });
+        // A tick that opens a modal dialog, which its own timer hides half a second later.
+        pelorns.on("tmrDialog", Event::Timer, [this](EventArgs&) {
+            pelorns.control("tmrDialog").set_enabled(false);
+            timed.show_modal();
+            ClosedAt = static_cast<int>(runtime().now_ms());
+        });
+        timed.on("tmrHide", Event::Timer, [this](EventArgs&) { timed.hide(); });
+        // A box inside a box: each tick opens one, the second inside the first's loop.
+        pelorns.on("tmrNested", Event::Timer, [this](EventArgs&) {
+            const int depth = ++Boxes;
+            msgbox("Nested " + std::to_string(depth));
+            Note = Note.to_text() + "closed " + std::to_string(depth) + " at " + std::to_string(runtime().now_ms()) + ";";
+        });
+        pelorns.on("cmdTwin", Event::Click, [this](EventArgs&) { twin.show_modal(); });
+        twin.on("tmrHide", Event::Timer, [this](EventArgs&) { twin.hide(); });
+        twin.on("tmrCount", Event::Timer, [this](EventArgs&) { ++TwinTicks; });
         pelorns.on("Chip", Event::MouseDown, [this](EventArgs& e) {
             if (pelorns.control("Chip", e.index).tag() == "b") msgbox("Wrong Chip");
         });
@@ -96,6 +122,9 @@ public:
         r.variable("Ticks", Ticks);
         r.variable("Moves", Moves);
         r.variable("ClosedAt", ClosedAt);
+        r.variable("Boxes", Boxes);
+        r.variable("TwinTicks", TwinTicks);
+        r.procedure("now", std::function<double()>([this] { return static_cast<double>(runtime().now_ms()); }));
         r.variable("Note", Note);
         r.flag("Confirmed", Confirmed);
         r.variable("frmLevel.Level", Level);
@@ -112,12 +141,16 @@ public:
     forms::Form splash;
     forms::Form pelorns;
     forms::Form level;
-    int Clicks = 0, ChipClicks = 0, Ticks = 0, Moves = 0, ClosedAt = -1;
+    forms::Form timed;
+    forms::Form twin;
+    int Clicks = 0, ChipClicks = 0, Ticks = 0, Moves = 0, ClosedAt = -1, Boxes = 0, TwinTicks = 0;
     std::int16_t Confirmed = 0;
     std::string Level;
     forms::Value Note;
     std::int16_t Squares[4] = {11, 22, 33, 44};
 };
+
+using scenario::ProgramFactory;
 
 std::unique_ptr<forms::Application> make_fixture(forms::Runtime& rt) { return std::make_unique<Fixture>(rt); }
 
@@ -245,6 +278,90 @@ TEST(ScenarioDriver, PlaysScripts)
     }
 }
 
+// The rest of a wait goes on inside the loops its ticks open, and what is left when a loop closes
+// goes on in the loop beneath.
+TEST(ScenarioDriver, TimeGoesOnAcrossNestedLoops)
+{
+    const Case cases[] = {
+        {"a dialog opened at a wait's last instant is hidden half a second into the next wait",
+         kOpened +
+             "set tmrDialog.Enabled = True\nwait 1000\nexpect modal = dlgTimed\nwait 2000\n"
+             "expect modal = Pelorns\nexpect $ClosedAt = 4500\ncall now\nexpect result = 6000\nexpect $Ticks = 6\n",
+         kOpenedLines + "[window] dlgTimed shown modal\n[window] dlgTimed hidden\n= 6000\n[end]\nPASS t\n"},
+        {"a tick due at a wait's end fires although another one at that instant closed the loop",
+         kOpened + "click cmdTwin\nwait 400\nexpect $TwinTicks = 1\nexpect modal = Pelorns\n",
+         kOpenedLines + "[window] dlgTwin shown modal\n[window] dlgTwin hidden\n[end]\nPASS t\n"},
+        {"a box opened by a tick: the rest of the wait passes inside it; the overdue tick comes at once",
+         kOpened + "set tmrTick.Enabled = True\nwait 2600\nexpect $Ticks = 5\ncall now\nanswer OK\n",
+         kOpenedLines + "[msgbox] \"Tick\\r\\n  two  \" title=\"Pelorn\" buttons=OK icon=EXCLAMATION\n= 5600\n"
+                        "[msgbox] -> OK\n"
+                        "[msgbox] \"Tick\\r\\n  two  \" title=\"Pelorn\" buttons=OK icon=EXCLAMATION\n[end]\nPASS t\n"},
+        {"nested boxes: the second opens inside the first while time goes on; the overdue tick fires at once",
+         kOpened +
+             "set tmrNested.Enabled = True\nset tmrTick.Enabled = True\nwait 1500\nexpect msgbox = \"Tick\\r\\n  two  \"\n"
+             "answer OK\nexpect msgbox = \"Nested 1\"\nanswer OK\nexpect msgbox = \"Nested 2\"\n"
+             "expect $Note = \"closed 1 at 4500;\"\n",
+         kOpenedLines +
+             "[msgbox] \"Nested 1\" title=\"Pelorn\" buttons=OK icon=NONE\n"
+             "[msgbox] \"Tick\\r\\n  two  \" title=\"Pelorn\" buttons=OK icon=EXCLAMATION\n[msgbox] -> OK\n"
+             "[msgbox] -> OK\n[msgbox] \"Nested 2\" title=\"Pelorn\" buttons=OK icon=NONE\n[end]\nPASS t\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Played run = play(c.script);
+        EXPECT_EQ(run.transcript, c.transcript);
+    }
+}
+
+// A wait is the same as any split of it into shorter waits, whatever opens or closes during it.
+TEST(ScenarioDriver, AnySplitOfAWaitGivesTheSameProgram)
+{
+    struct Property {
+        const char* name;
+        ProgramFactory make;
+        std::string before, after;
+        std::int64_t wait;
+    };
+    const std::string looks = "print $Ticks\nprint $ClosedAt\nprint $Boxes\nprint $TwinTicks\nprint $Note\n"
+                              "print modal\nprint msgbox\ncall now\n";
+    const Property properties[] = {
+        {"the game's start-up with its splash", pelorn::make_program, "start\n",
+         "print $HintBlinkCount\nprint $RedToMove\nprint modal\nprint Pelorns.Visible\nprint SPLASH.Loaded\n", 5000},
+        {"the fixture's start-up", make_fixture, "start\n", looks, 4200},
+        {"a box a tick opens, while another timer ticks", make_fixture, kOpened + "set tmrTick.Enabled = True\n",
+         looks + "answer OK\n" + looks, 3200},
+        {"a modal window opened and closed by timers", make_fixture, kOpened + "set tmrDialog.Enabled = True\n",
+         looks, 3000},
+        {"nested boxes", make_fixture, kOpened + "set tmrNested.Enabled = True\nset tmrTick.Enabled = True\n",
+         looks + "answer OK\n" + looks + "answer OK\n" + looks, 2100},
+        {"two ticks at a dialog's last instant", make_fixture, kOpened + "click cmdTwin\n", looks, 1200},
+    };
+    std::mt19937_64 random(20261213);
+    for (const auto& p : properties) {
+        SCOPED_TRACE(p.name);
+        const auto run = [&p](const std::vector<std::int64_t>& waits) {
+            std::string script = p.before;
+            for (auto w : waits) script += "wait " + std::to_string(w) + "\n";
+            std::istringstream in(script + p.after);
+            std::ostringstream out;
+            EXPECT_EQ(scenario::run_script(in, out, "t", p.make), scenario::kPassed) << out.str();
+            return out.str();
+        };
+        const std::string whole = run({p.wait});
+        for (int trial = 0; trial < 6; ++trial) {
+            std::vector<std::int64_t> cuts{0, p.wait};
+            const int parts = 2 + trial % 4;
+            for (int i = 1; i < parts; ++i)
+                cuts.push_back(std::uniform_int_distribution<std::int64_t>(0, p.wait)(random));
+            std::sort(cuts.begin(), cuts.end());
+            std::vector<std::int64_t> waits;
+            for (std::size_t i = 1; i < cuts.size(); ++i) waits.push_back(cuts[i] - cuts[i - 1]);
+            SCOPED_TRACE(testing::PrintToString(waits));
+            EXPECT_EQ(run(waits), whole);
+        }
+    }
+}
+
 TEST(ScenarioDriver, AWrongScriptStopsWithItsReason)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -265,6 +382,10 @@ TEST(ScenarioDriver, AWrongScriptStopsWithItsReason)
         {"start\nprint \"open", "a text is not closed"},
         {"start\nanswer Maybe", "usage: answer OK|Yes|No|Cancel"},
         {"start\nmenu Nothing Here", "no menu item Nothing Here"},
+        {"start\nwait -5", "usage: wait MS, with MS from 0 to 1000000000000"},
+        {"start\nwait 9223372036854775807", "usage: wait MS, with MS from 0 to 1000000000000"},
+        {"start\nwait 1\nwait 1000000000001", "usage: wait MS, with MS from 0 to 1000000000000"},
+        {"start\nwait 99999999999999999999", "usage: wait MS, with MS from 0 to 1000000000000"},
         // Input a person could not give.
         {"start\nanswer OK", "no message box is open"},
         {"start\nclick Text3", "Pelorns is not shown"},
@@ -276,6 +397,9 @@ TEST(ScenarioDriver, AWrongScriptStopsWithItsReason)
         {kOpened + "click cmdLevel\nclick cmdGo", "Pelorns is beneath the modal window frmLevel"},
         {kOpened + "set tmrTick.Enabled = True\nwait 1000\nkey Enter", "a message box is open"},
         {kOpened + "focus cmdGo\ntype \"x\"", "no text box has the focus in Pelorns"},
+        {kOpened + "set Pelorns.Enabled = False\nkey Enter", "Pelorns is not enabled"},
+        {kOpened + "set Pelorns.Enabled = False\ntype \"x\"", "Pelorns is not enabled"},
+        {kOpened + "set Pelorns.Enabled = False\nkey Alt+G", "Pelorns is not enabled"},
     };
     for (const auto& [script, reason] : cases) {
         SCOPED_TRACE(script);
