@@ -1,0 +1,299 @@
+// The seeded random-input soak test: plays the game on the headless runtime with input a person
+// could give (clicks on what is shown and enabled in the topmost window, menu items, keys, typed
+// text, answers to open boxes, waits) and fails on a hang, a script the driver refuses, or a
+// run-time error that ends the program; crashes and sanitizer reports fail it by themselves.
+//
+//     pelorn-soak SEED EVENTS
+//
+// Every command goes to soak-SEED.scn as it is made: `pelorn-scenario --keep-going soak-SEED.scn`
+// replays a failure.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <set>
+#include <streambuf>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "forms/application.h"
+#include "forms/headless/headless_runtime.h"
+#include "game/make_program.h"
+#include "scenario/driver.h"
+
+namespace {
+
+using forms::Control;
+using forms::ControlKind;
+using forms::Form;
+
+// An input stream whose lines are made one at a time, when the driver asks for the next one.
+class LineSource : public std::streambuf {
+public:
+    explicit LineSource(std::function<std::optional<std::string>()> next) : next_(std::move(next)) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        const auto line = next_();
+        if (!line) return traits_type::eof();
+        buffer_ = *line + "\n";
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::function<std::optional<std::string>()> next_;
+    std::string buffer_;
+};
+
+// The transcript: the last lines for a failure report, and what was reached for the summary.
+class Transcript : public std::streambuf {
+public:
+    std::deque<std::string> last;
+    std::map<std::string, int> reached;
+
+protected:
+    int_type overflow(int_type ch) override
+    {
+        if (ch == traits_type::eof()) return ch;
+        if (ch != '\n') {
+            line_ += static_cast<char>(ch);
+            return ch;
+        }
+        if (line_.starts_with("[window]") || line_.starts_with("[msgbox] \"") || line_.starts_with("[refused]") ||
+            line_.starts_with("[net]") || line_.starts_with("[help]") || line_.starts_with("[error]"))
+            ++reached[line_.substr(0, line_.find(" title="))];
+        last.push_back(std::move(line_));
+        if (last.size() > 80) last.pop_front();
+        line_.clear();
+        return ch;
+    }
+
+private:
+    std::string line_;
+};
+
+bool is_pointer_kind(ControlKind k)
+{
+    switch (k) {
+    case ControlKind::Label:
+    case ControlKind::Image:
+    case ControlKind::CommandButton:
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox:
+    case ControlKind::ListBox:
+    case ControlKind::TextBox: return true;
+    default: return false;
+    }
+}
+
+bool reachable(const Control& c)
+{
+    for (const Control* k = &c; k; k = k->container())
+        if (!k->visible() || !k->enabled()) return false;
+    return true;
+}
+
+// A person at the keyboard and mouse, who only does what the windows let them do.
+class Person {
+public:
+    Person(std::uint64_t seed, int events) : random_(seed), seed_(seed), events_left_(events) {}
+
+    forms::Application* app = nullptr;
+    forms::HeadlessRuntime* runtime = nullptr;
+    std::atomic<std::uint64_t> made{0};
+    std::string failure;
+
+    std::optional<std::string> next()
+    {
+        if (app && app->unhandled_errors() > 0) failure = "a run-time error ended the program";
+        if (!failure.empty() || events_left_-- <= 0) return std::nullopt;
+        ++made;
+        if (!app) return "start";
+        if (app->ended()) {
+            ++starts_;
+            return "start";
+        }
+        if (const auto* box = runtime->open_box()) return "answer " + pick(buttons_of(box->buttons));
+        Form* f = app->active_form();
+        if (!f || !f->enabled()) return wait();
+
+        const int roll = uniform(0, 99);
+        if (roll < 30) return wait();
+        if (roll < 62) {
+            if (auto c = pick_control(*f, is_pointer_kind)) return (uniform(0, 19) == 0 ? "press " : "click ") + *c;
+            return wait();
+        }
+        if (roll < 70) return menu(*f);
+        if (roll < 80) return "key " + pick(kKeys);
+        if (roll < 86) {
+            const Control* focused = f->focused();
+            if (focused && focused->kind() == ControlKind::TextBox) return "type \"" + pick(kTexts) + "\"";
+            return "key Enter";
+        }
+        if (roll < 93) {
+            if (uniform(0, 3) == 0) return "move " + f->name();
+            if (auto c = pick_control(*f, is_pointer_kind)) return "move " + *c;
+            return wait();
+        }
+        if (roll < 99) {
+            if (auto c = pick_control(*f, [](ControlKind k) { return k == ControlKind::TextBox || k == ControlKind::CommandButton || k == ControlKind::ListBox; }))
+                return "focus " + *c;
+            return wait();
+        }
+        return "close " + f->name();
+    }
+
+    int starts() const { return starts_; }
+
+private:
+    inline static const std::vector<std::string> kKeys = {
+        "W", "A", "S", "D", "Space", "Left", "Right", "Up", "Down", "Enter", "F1", "Tab", "Shift+Tab",
+        "Escape", "Alt+P", "Alt+C", "Alt+F", "1", "5", "0"};
+    inline static const std::vector<std::string> kTexts = {"1", "2", "0", "-3", "1.5", ".5", "12", "abc", " 7", "-0.25", "100"};
+
+    int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    template <class T>
+    const T& pick(const std::vector<T>& from)
+    {
+        return from[static_cast<std::size_t>(uniform(0, static_cast<int>(from.size()) - 1))];
+    }
+
+    static std::vector<std::string> buttons_of(forms::MsgButtons b)
+    {
+        switch (b) {
+        case forms::MsgButtons::OK: return {"OK"};
+        case forms::MsgButtons::OKCancel: return {"OK", "Cancel"};
+        case forms::MsgButtons::YesNo: return {"Yes", "No"};
+        case forms::MsgButtons::YesNoCancel: return {"Yes", "No", "Cancel"};
+        }
+        return {"OK"};
+    }
+
+    std::string wait()
+    {
+        const int roll = uniform(0, 99);
+        if (roll < 60) return "wait " + std::to_string(uniform(0, 400));
+        if (roll < 92) return "wait " + std::to_string(uniform(500, 3000));
+        return "wait " + std::to_string(uniform(10000, 70000));
+    }
+
+    std::string name_of(const Form& f, const Control& c) const
+    {
+        return (&f == &app->main_form() ? std::string() : f.name() + ".") + c.display_name();
+    }
+
+    template <class Kinds>
+    std::optional<std::string> pick_control(const Form& f, Kinds kinds)
+    {
+        std::vector<const Control*> board, others;
+        for (const auto& c : f.controls()) {
+            if (!kinds(c->kind()) || !reachable(*c)) continue;
+            (c->name() == "Chip" || c->name() == "imgA" ? board : others).push_back(c.get());
+        }
+        // The board is where most of a game's clicks go.
+        auto& from = !board.empty() && (others.empty() || uniform(0, 1) == 0) ? board : others;
+        if (from.empty()) return std::nullopt;
+        return name_of(f, *pick(from));
+    }
+
+    std::string menu(const Form& f)
+    {
+        std::vector<const Control*> items;
+        for (const auto& c : f.controls()) {
+            if (c->kind() != ControlKind::Menu || !forms::Application::menu_reachable(*c) || c->caption() == "-")
+                continue;
+            const bool leaf = std::none_of(f.controls().begin(), f.controls().end(),
+                                           [&](const auto& o) { return o->container() == c.get(); });
+            if (leaf) items.push_back(c.get());
+        }
+        if (items.empty()) return wait();
+        return "menu " + pick(items)->name();
+    }
+
+    std::mt19937_64 random_;
+    std::uint64_t seed_;
+    int events_left_;
+    int starts_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: pelorn-soak SEED EVENTS\n";
+        return 2;
+    }
+    const std::uint64_t seed = std::stoull(argv[1]);
+    const int events = std::stoi(argv[2]);
+    const std::string replay_name = "soak-" + std::to_string(seed) + ".scn";
+    std::ofstream replay(replay_name);
+    replay << "# random input, seed " << seed << "\nseed " << seed << "\n";
+
+    Person person(seed, events);
+    LineSource source([&]() -> std::optional<std::string> {
+        auto line = person.next();
+        if (line) replay << *line << '\n' << std::flush;
+        return line;
+    });
+    std::istream in(&source);
+    Transcript transcript;
+    std::ostream out(&transcript);
+
+    // A hang is a command that never returns: no new input is asked for in this long.
+    constexpr auto kHang = std::chrono::seconds(120);
+    std::mutex m;
+    std::condition_variable done_cv;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(m);
+        std::uint64_t seen = person.made.load();
+        while (!done_cv.wait_for(lock, kHang, [&] { return done; })) {
+            const std::uint64_t now = person.made.load();
+            if (now != seen) {
+                seen = now;
+                continue;
+            }
+            std::cerr << "soak seed " << seed << ": hang after " << now << " commands; replay: pelorn-scenario "
+                      << "--keep-going " << replay_name << "\n";
+            std::_Exit(3);
+        }
+    });
+
+    const auto factory = [&person](forms::Runtime& rt) {
+        auto program = pelorn::make_program(rt);
+        person.app = program.get();
+        person.runtime = dynamic_cast<forms::HeadlessRuntime*>(&rt);
+        return program;
+    };
+    const auto status = scenario::run_script(in, out, replay_name, factory, {.keep_going = true});
+    {
+        std::lock_guard lock(m);
+        done = true;
+    }
+    done_cv.notify_all();
+    watchdog.join();
+
+    if (person.failure.empty() && status != scenario::kPassed) person.failure = "the driver refused the script";
+    std::cout << "soak seed " << seed << ": " << person.made.load() << " commands, " << person.starts() + 1
+              << " program(s)\n";
+    for (const auto& [what, n] : transcript.reached) std::cout << "  " << n << " x " << what << "\n";
+    if (person.failure.empty()) return 0;
+    std::cout << "FAILED: " << person.failure << "; replay: pelorn-scenario --keep-going " << replay_name
+              << "\nlast lines:\n";
+    for (const auto& line : transcript.last) std::cout << "  " << line << "\n";
+    return 1;
+}
