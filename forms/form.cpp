@@ -74,10 +74,11 @@ void Form::load()
     raise(kFormName, Event::Load);
 }
 
-void Form::unload()
+void Form::unload(std::int16_t unload_mode)
 {
     if (!loaded_) return;
     EventArgs args;
+    args.unload_mode = unload_mode;
     raise(kFormName, Event::QueryUnload, args);
     if (args.cancel != 0 || !loaded_) return;
     raise(kFormName, Event::Unload, args);
@@ -88,7 +89,7 @@ void Form::unload()
     app_.runtime().window_changed(*this, WindowChange::Unloaded);
 }
 
-void Form::request_close() { unload(); }
+void Form::request_close() { unload(kUnloadFromCloseBox); }
 
 void Form::discard()
 {

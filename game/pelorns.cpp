@@ -20,6 +20,7 @@ PelornsWindow::PelornsWindow(Program& program) : Form(program, "Pelorns", ui::pe
     on("Command1", Event::Click, [this](EventArgs&) { Command1_Click(); });
     on("Timer8", Event::Timer, [this](EventArgs&) { Timer8_Timer(); });
     on("Timer9", Event::Timer, [this](EventArgs&) { Timer9_Timer(); });
+    wire_game_flow();
     register_names();
 }
 

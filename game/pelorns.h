@@ -30,6 +30,52 @@ public:
     void tr_Timer();
     void tb_Timer();
 
+    // New game, quit and exit.
+    void mnuItmNewServer_Click();
+    void mnuItmNewOff_Click();
+    void show_start_chips();
+    void mnuItmQuit_Click();
+    void mnuItmExit_Click();
+    void Form_QueryUnload(std::int16_t& Cancel, std::int16_t UnloadMode);
+    void Timer12_Timer();
+    void Timer4_Timer();
+
+    // Turns and the first move.
+    void turning();
+    void Timer3_Timer();
+    void tmove_Timer();
+    void Timer10_Timer();
+    void Timer11_Timer();
+
+    // The move clock.
+    void timer_turn_Timer();
+    void Timer5_Timer();
+    void Command16_Click();
+
+    // Pause.
+    void CommandP_Click();
+    void Command7_Click();
+    void Form_LostFocus();
+    void con_Click();
+
+    // The chip census.
+    void cnt();
+    void Command5_Click();
+    void Command8_Click();
+    void Command6_Click();
+
+    // Built with the board, the game's end, the TCP link and the computer player.
+    void Chip_Click(std::int16_t Index);
+    void trap_Click();
+    void trap2_Click();
+    void comp_score();
+    void start_server();
+    void start_client();
+    void Command4_Click();
+    void Command9_Click();
+    void list_blue_steps();
+    void Form_MouseMove();
+
     // The pending capture path.
     void Label12_Change();
     void Label11_Change();
@@ -104,6 +150,20 @@ public:
 
 private:
     void register_names();
+    void wire_game_flow();
+    // One pass of the census over the board; the full census also lists blue's chips and steps.
+    void census_scan(bool full);
+    // Whether a game is being played: a mode of play is set and the game has not ended.
+    bool game_running() const;
+    // Forgets a capture that was under way when a game is started or given up.
+    void clear_pending_capture();
+    void reset_board_cells();
+    void prepare_new_board();
+    void disarm_close();
+    // Paints the name label of the side to move white and the other black.
+    void mark_side_to_move(bool red);
+    // The move clock ran out; false when the side must capture first and the tick ends.
+    bool move_clock_time_out();
 };
 
 }  // namespace pelorn

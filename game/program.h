@@ -4,6 +4,7 @@
 #include "board/capture.h"
 #include "board/computation.h"
 #include "board/move.h"
+#include "computer/module1.h"
 #include "forms/application.h"
 #include "game/frmlevel.h"
 #include "game/pelorns.h"
@@ -14,6 +15,15 @@ class SplashWindow : public forms::Form {
 public:
     explicit SplashWindow(Program& program);
     void Timer1_Timer();
+
+private:
+    Program& prog_;
+};
+
+class PauseWindow : public forms::Form {
+public:
+    explicit PauseWindow(Program& program);
+    void Command1_Click();
 
 private:
     Program& prog_;
@@ -32,11 +42,12 @@ public:
     MoveModule Move;
     CaptureModule Capture{*this};
     ComputationModule Computation{*this};
+    ComputerModule Module1;
     PelornsWindow Pelorns;
     LevelWindow frmLevel;
     forms::Form computes;
     SplashWindow SPLASH;
-    forms::Form Pause;
+    PauseWindow Pause;
 };
 
 }  // namespace pelorn

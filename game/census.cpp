@@ -1,0 +1,102 @@
+// The chip census: how many chips each side has, where they stand and what they are worth.
+#include <string>
+
+#include "forms/arrays.h"
+#include "forms/errors.h"
+#include "forms/numtext.h"
+#include "game/program.h"
+
+namespace pelorn {
+
+namespace {
+
+enum class Side { None, Blue, Red };
+
+struct Found {
+    Side side = Side::None;
+    bool crowned = false;
+};
+
+// A visible chip of exactly one of the four kinds, tested blue before red.
+Found chip_on(forms::Control& chip)
+{
+    if (!chip.visible()) return {};
+    const std::string& kind = chip.tag();
+    if (kind == "b") return {Side::Blue, false};
+    if (kind == "bd") return {Side::Blue, true};
+    if (kind == "r") return {Side::Red, false};
+    if (kind == "rd") return {Side::Red, true};
+    return {};
+}
+
+}  // namespace
+
+void PelornsWindow::census_scan(bool full)
+{
+    using forms::resume_next;
+    for (int square = 1; square <= 63; ++square) {
+        Found found;
+        resume_next([&] { found = chip_on(Chip(square)); });
+        if (found.side == Side::None) continue;
+        // A fraction counts its numerator: the caption's leading number.
+        double worth = 0;
+        resume_next([&] { worth = forms::leading_number(Chip(square).caption()) * (found.crowned ? 2 : 1); });
+        if (found.side == Side::Blue) {
+            resume_next([&] { BlueCount = BlueCount + 1; });
+            resume_next([&] { forms::at(BlueSquares, BlueCount.to_int32()) = square; });
+            resume_next([&] { BlueSum = BlueSum + worth; });
+            if (!full) continue;
+            resume_next([&] { ctl("List3").add_item(std::to_string(square)); });
+            CpuChipSquare = square;
+            resume_next([&] { list_blue_steps(); });
+        } else {
+            resume_next([&] { RedCount = RedCount + 1; });
+            resume_next([&] { forms::at(RedSquares, RedCount.to_int32()) = square; });
+            resume_next([&] { RedSum = RedSum + worth; });
+        }
+    }
+}
+
+void PelornsWindow::cnt()
+{
+    using forms::resume_next;
+    BlueCount = 0;
+    RedCount = 0;
+    BlueSum = 0;
+    RedSum = 0;
+    resume_next([&] { ctl("List3").clear(); });
+    census_scan(false);
+    if (forms::test_or_true([&] { return RedCount == 0 || BlueCount == 0; })) resume_next([&] { comp_score(); });
+}
+
+void PelornsWindow::Command5_Click()
+{
+    using forms::resume_next;
+    BlueCount = 0;
+    RedCount = 0;
+    BlueSum = 0;
+    RedSum = 0;
+    for (const char* list : {"List3", "List4", "List5", "List6"}) resume_next([&] { ctl(list).clear(); });
+    census_scan(true);
+    // Red's squares, the last one found first.
+    for (int i = RedCount.to_int32(); i >= 1; --i)
+        resume_next([&] { ctl("List6").add_item(forms::at(RedSquares, i).to_text()); });
+    if (forms::test_or_true([&] { return RedCount == 0 || BlueCount == 0; })) resume_next([&] { comp_score(); });
+}
+
+void PelornsWindow::Command8_Click()
+{
+    // A second census into counters nobody reads: it changes nothing anyone sees.
+    int blue = 0, red = 0;
+    for (int square = 1; square <= 63; ++square) {
+        const Found found = chip_on(Chip(square));
+        if (found.side == Side::Blue) ++blue;
+        if (found.side == Side::Red) ++red;
+    }
+    static_cast<void>(blue);
+    static_cast<void>(red);
+}
+
+void PelornsWindow::Command6_Click() { ctl("List3").set_focus(); }
+
+}  // namespace pelorn

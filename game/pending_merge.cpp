@@ -1,0 +1,8 @@
+// TEMPORARY stand-ins until the board's handlers arrive.
+#include "game/program.h"
+
+namespace pelorn {
+void PelornsWindow::Chip_Click(std::int16_t) {}
+void PelornsWindow::trap_Click() {}
+void PelornsWindow::trap2_Click() {}
+}  // namespace pelorn
