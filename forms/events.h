@@ -37,9 +37,6 @@ struct EventArgs {
 
 using Handler = std::function<void(EventArgs&)>;
 
-// What asked a window to unload, as QueryUnload's UnloadMode tells it.
-inline constexpr std::int16_t kUnloadFromCloseBox = 0, kUnloadFromCode = 1;
-
 // Modifier bits and the virtual key codes the game uses.
 inline constexpr std::int16_t kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
 namespace vk {

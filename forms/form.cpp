@@ -74,11 +74,10 @@ void Form::load()
     raise(kFormName, Event::Load);
 }
 
-void Form::unload(std::int16_t unload_mode)
+void Form::unload()
 {
     if (!loaded_) return;
     EventArgs args;
-    args.unload_mode = unload_mode;
     raise(kFormName, Event::QueryUnload, args);
     if (args.cancel != 0 || !loaded_) return;
     raise(kFormName, Event::Unload, args);
@@ -89,7 +88,7 @@ void Form::unload(std::int16_t unload_mode)
     app_.runtime().window_changed(*this, WindowChange::Unloaded);
 }
 
-void Form::request_close() { unload(kUnloadFromCloseBox); }
+void Form::request_close() { unload(); }
 
 void Form::discard()
 {

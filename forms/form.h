@@ -33,8 +33,7 @@ public:
     // Lifecycle.
     bool loaded() const { return loaded_; }
     void load();                    // creates the controls and runs Form_Load; nothing when loaded
-    // Asks QueryUnload first (with what asked for it); nothing when not loaded.
-    void unload(std::int16_t unload_mode = kUnloadFromCode);
+    void unload();                  // asks QueryUnload first; nothing when not loaded
     void show();                    // modeless
     void show_modal();              // returns once the window is hidden or unloaded
     void hide();

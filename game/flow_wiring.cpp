@@ -39,6 +39,13 @@ void PelornsWindow::wire_game_flow()
     tick("Timer11", &PelornsWindow::Timer11_Timer);
     tick("timer_turn", &PelornsWindow::timer_turn_Timer);
     tick("Timer5", &PelornsWindow::Timer5_Timer);
+    tick("Timer1", &PelornsWindow::Timer1_Timer);
+    tick("Timer2", &PelornsWindow::Timer2_Timer);
+    tick("revcol", &PelornsWindow::revcol_Timer);
+    click("trap", &PelornsWindow::trap_Click);
+    click("trap2", &PelornsWindow::trap2_Click);
+    click("Command3", &PelornsWindow::Command3_Click);
+    on("WINN", Event::Change, [this](EventArgs&) { WINN_Change(); });
 
     auto& r = prog.registry();
     const auto proc = [&r, this](const char* name, void (PelornsWindow::*fn)()) {
@@ -76,6 +83,16 @@ void PelornsWindow::wire_game_flow()
     proc("Command4_Click", &PelornsWindow::Command4_Click);
     proc("Command9_Click", &PelornsWindow::Command9_Click);
     proc("comp_score", &PelornsWindow::comp_score);
+    proc("comp_score2", &PelornsWindow::comp_score2);
+    proc("Timer1_Timer", &PelornsWindow::Timer1_Timer);
+    proc("Timer2_Timer", &PelornsWindow::Timer2_Timer);
+    proc("WINN_Change", &PelornsWindow::WINN_Change);
+    proc("trap_Click", &PelornsWindow::trap_Click);
+    proc("trap2_Click", &PelornsWindow::trap2_Click);
+    proc("trap_blue", &PelornsWindow::trap_blue);
+    proc("trap_red", &PelornsWindow::trap_red);
+    proc("Command3_Click", &PelornsWindow::Command3_Click);
+    proc("revcol_Timer", &PelornsWindow::revcol_Timer);
     proc("Form_MouseMove", &PelornsWindow::Form_MouseMove);
 }
 

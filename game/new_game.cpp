@@ -71,6 +71,10 @@ void PelornsWindow::prepare_new_board()
     resume_next([&] { ctl("cmdSend").set_enabled(false); });
     resume_next([&] { prog.frmLevel.control("chkSetTime").set_top(3210); });
     reset_board_cells();
+    // A clock left at nought by the last game would make the census of the empty board end
+    // the new one at once.
+    resume_next([&] { ctl("txtTime").set_text("20"); });
+    resume_next([&] { ctl("tsec").set_text("0"); });
     resume_next([&] { Command5_Click(); });
     PathsTrimmed = forms::kFalse;
     resume_next([&] { ctl("Text2").set_text("0.00"); });

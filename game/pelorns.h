@@ -64,13 +64,25 @@ public:
     void Command8_Click();
     void Command6_Click();
 
-    // Built with the board, the game's end, the TCP link and the computer player.
-    void Chip_Click(std::int16_t Index);
+    // The lone-chip trap.
     void trap_Click();
     void trap2_Click();
+    void trap_blue();
+    void trap_red();
+
+    // The game clock and the end of a game.
+    void Timer1_Timer();
+    void Timer2_Timer();
     void comp_score();
-    void start_server();
-    void start_client();
+    void comp_score2();
+    void WINN_Change();
+
+    // The board turn.
+    void Command3_Click();
+    void revcol_Timer();
+
+    // Built with the board and the computer player.
+    void Chip_Click(std::int16_t Index);
     void Command4_Click();
     void Command9_Click();
     void list_blue_steps();
@@ -164,6 +176,13 @@ private:
     void mark_side_to_move(bool red);
     // The move clock ran out; false when the side must capture first and the tick ends.
     bool move_clock_time_out();
+    // The ways a game ends; they differ in a few steps of the one sequence.
+    enum class GameEnd { GameClock, CompScore, CompScore2, RedWithoutChip, BlueWithoutChip };
+    void end_of_game(GameEnd entry);
+    bool ending_game_ = false;
+    bool holds_chip_of(int square, bool red);
+    // Ends the game when the side's chip on the square has no free forward square.
+    bool lone_chip_trapped(int square, bool red);
 };
 
 }  // namespace pelorn

@@ -3,6 +3,4 @@
 
 namespace pelorn {
 void PelornsWindow::Chip_Click(std::int16_t) {}
-void PelornsWindow::trap_Click() {}
-void PelornsWindow::trap2_Click() {}
 }  // namespace pelorn

@@ -35,6 +35,9 @@ Program::Program(forms::Runtime& runtime)
     r.flag("Move.MoveOK", Move.MoveOK);
     r.procedure("SPLASH.Timer1_Timer", std::function<void()>([this] { SPLASH.Timer1_Timer(); }));
     r.variable("Module1.BlueFirst", Module1.BlueFirst);
+    r.procedure("Network.start_server", std::function<void()>([this] { Network.start_server(); }));
+    r.procedure("Network.start_client", std::function<void()>([this] { Network.start_client(); }));
+    r.variable("Network.Port", Network.Port);
     Capture.register_names(r);
     Computation.register_names(r);
 }

@@ -7,6 +7,7 @@
 #include "computer/module1.h"
 #include "forms/application.h"
 #include "game/frmlevel.h"
+#include "game/network.h"
 #include "game/pelorns.h"
 
 namespace pelorn {
@@ -43,6 +44,7 @@ public:
     CaptureModule Capture{*this};
     ComputationModule Computation{*this};
     ComputerModule Module1;
+    NetworkModule Network{*this};
     PelornsWindow Pelorns;
     LevelWindow frmLevel;
     forms::Form computes;

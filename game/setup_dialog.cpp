@@ -42,10 +42,6 @@ void LevelWindow::wire_handlers()
     on("Timer3", Event::Timer, [this](EventArgs&) { Timer3_Timer(); });
     on("chkSetTime", Event::Click, [this](EventArgs&) { chkSetTime_Click(); });
     on("Text1", Event::Change, [this](EventArgs&) { Text1_Change(); });
-    // OK and Cancel are the only ways out: the frame's close box does nothing.
-    on("Form", Event::QueryUnload, [](EventArgs& e) {
-        if (e.unload_mode == forms::kUnloadFromCloseBox) e.cancel = 1;
-    });
 }
 
 void LevelWindow::Form_Load()
@@ -148,8 +144,8 @@ void LevelWindow::cmdOk_Click()
     main.ctl("Timer2").set_enabled(true);
     unload();
     main.GameOver = false;
-    if (main.Mode == "Server") main.start_server();
-    if (main.Mode == "Client") main.start_client();
+    if (main.Mode == "Server") prog.Network.start_server();
+    if (main.Mode == "Client") prog.Network.start_client();
 }
 
 void LevelWindow::cmdCancel_Click()
