@@ -3,6 +3,7 @@
 
 #include "board/capture.h"
 #include "board/computation.h"
+#include "board/computes.h"
 #include "board/move.h"
 #include "forms/application.h"
 #include "game/frmlevel.h"
@@ -34,7 +35,7 @@ public:
     ComputationModule Computation{*this};
     PelornsWindow Pelorns;
     LevelWindow frmLevel;
-    forms::Form computes;
+    ComputesWindow computes;
     SplashWindow SPLASH;
     forms::Form Pause;
 };
