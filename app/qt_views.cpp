@@ -316,6 +316,7 @@ FormWindow::FormWindow(QtRuntime& runtime, forms::Form& form)
     setObjectName(QString::fromStdString(form.name()));
     setFocusPolicy(Qt::NoFocus);
     const forms::Layout& layout = form.layout();
+    if (!layout.control_box) setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* canvas = new Canvas(this, Canvas::Fit::Natural);
     canvas->set_fill(color_of(layout.back_color));
     canvas->set_picture(layout.picture);

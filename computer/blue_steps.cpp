@@ -2,7 +2,6 @@
 #include <array>
 #include <string>
 
-#include "forms/arrays.h"
 #include "game/program.h"
 
 namespace pelorn {
@@ -42,7 +41,7 @@ void PelornsWindow::list_blue_steps()
         ForwardChoice = 1;
         if (!free(row->first)) return;
         ctl("List4").add_item(readable(row->first));
-        forms::at(StepMarks, s) = s;
+        element(StepMarks, s) = s;
         ctl("List5").add_item(candidate(row->first));
         return;
     }

@@ -88,7 +88,10 @@ void Form::unload()
     app_.runtime().window_changed(*this, WindowChange::Unloaded);
 }
 
-void Form::request_close() { unload(); }
+void Form::request_close()
+{
+    if (layout_.control_box) unload();
+}
 
 void Form::discard()
 {

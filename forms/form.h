@@ -37,7 +37,7 @@ public:
     void show();                    // modeless
     void show_modal();              // returns once the window is hidden or unloaded
     void hide();
-    void request_close();           // the close box
+    void request_close();           // the close box; nothing when the frame has none
     // The program ended: the window goes without any event.
     void discard();
     bool visible() const { return visible_; }

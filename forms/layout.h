@@ -84,6 +84,8 @@ struct Layout {
     std::uint32_t back_color = kButtonFace;
     std::string picture;            // background picture
     FontSpec font;
+    // Whether the frame has a close box; without one only the program's own code closes it.
+    bool control_box = true;
     // Controls of each container from the top of the stacking order down.
     std::vector<ControlSpec> controls;
 };

@@ -1,7 +1,6 @@
 // The chip census: how many chips each side has, where they stand and what they are worth.
 #include <string>
 
-#include "forms/arrays.h"
 #include "forms/errors.h"
 #include "forms/numtext.h"
 #include "game/program.h"
@@ -43,7 +42,7 @@ void PelornsWindow::census_scan(bool full)
         resume_next([&] { worth = forms::leading_number(Chip(square).caption()) * (found.crowned ? 2 : 1); });
         if (found.side == Side::Blue) {
             resume_next([&] { BlueCount = BlueCount + 1; });
-            resume_next([&] { forms::at(BlueSquares, BlueCount.to_int32()) = square; });
+            resume_next([&] { element(BlueSquares, BlueCount.to_int32()) = square; });
             resume_next([&] { BlueSum = BlueSum + worth; });
             if (!full) continue;
             resume_next([&] { ctl("List3").add_item(std::to_string(square)); });
@@ -51,7 +50,7 @@ void PelornsWindow::census_scan(bool full)
             resume_next([&] { list_blue_steps(); });
         } else {
             resume_next([&] { RedCount = RedCount + 1; });
-            resume_next([&] { forms::at(RedSquares, RedCount.to_int32()) = square; });
+            resume_next([&] { element(RedSquares, RedCount.to_int32()) = square; });
             resume_next([&] { RedSum = RedSum + worth; });
         }
     }
@@ -80,7 +79,7 @@ void PelornsWindow::Command5_Click()
     census_scan(true);
     // Red's squares, the last one found first.
     for (int i = RedCount.to_int32(); i >= 1; --i)
-        resume_next([&] { ctl("List6").add_item(forms::at(RedSquares, i).to_text()); });
+        resume_next([&] { ctl("List6").add_item(element(RedSquares, i).to_text()); });
     if (forms::test_or_true([&] { return RedCount == 0 || BlueCount == 0; })) resume_next([&] { comp_score(); });
 }
 

@@ -62,7 +62,7 @@ void PelornsWindow::end_of_game(GameEnd entry)
 {
     // Once per game: not again on a finished game, and not from a tick that comes while the
     // question of this very sequence is open.
-    if (GameOver.truthy() || ending_game_) return;
+    if (game_over() || ending_game_) return;
     ending_game_ = true;
     struct Done {
         bool& flag;

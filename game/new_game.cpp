@@ -19,7 +19,7 @@ bool is_middle_square(int square) { return square >= 25 && square <= 40; }
 
 bool PelornsWindow::game_running() const
 {
-    return (Mode == "Offline" || Mode == "Computer") && !GameOver.truthy();
+    return (Mode == "Offline" || Mode == "Computer") && !game_over();
 }
 
 void PelornsWindow::clear_pending_capture()

@@ -20,6 +20,22 @@ PelornsWindow::PelornsWindow(Program& program) : Form(program, "Pelorns", ui::pe
     on("Command1", Event::Click, [this](EventArgs&) { Command1_Click(); });
     on("Timer8", Event::Timer, [this](EventArgs&) { Timer8_Timer(); });
     on("Timer9", Event::Timer, [this](EventArgs&) { Timer9_Timer(); });
+    on("Chip", Event::Click, [this](EventArgs& e) { Chip_Click(static_cast<std::int16_t>(e.index)); });
+    on("Chip", Event::MouseDown, [this](EventArgs& e) {
+        Chip_MouseDown(static_cast<std::int16_t>(e.index), e.button, e.shift, e.x, e.y);
+    });
+    on("imgA", Event::Click, [this](EventArgs& e) {
+        auto index = static_cast<std::int16_t>(e.index);
+        imgA_Click(index);
+    });
+    on("imgA", Event::MouseDown, [this](EventArgs& e) {
+        imgA_MouseDown(static_cast<std::int16_t>(e.index), e.button, e.shift, e.x, e.y);
+    });
+    on("Text2", Event::Change, [this](EventArgs&) { Text2_Change(); });
+    on("Text3", Event::Change, [this](EventArgs&) { Text3_Change(); });
+    on("blink", Event::Timer, [this](EventArgs&) { blink_Timer(); });
+    on("Timer6", Event::Timer, [this](EventArgs&) { Timer6_Timer(); });
+    on("Timer7", Event::Timer, [this](EventArgs&) { Timer7_Timer(); });
     wire_game_flow();
     register_names();
 }
@@ -38,6 +54,20 @@ void PelornsWindow::register_names()
     proc("Command1_Click", [this] { Command1_Click(); });
     proc("Timer8_Timer", [this] { Timer8_Timer(); });
     proc("Timer9_Timer", [this] { Timer9_Timer(); });
+    proc("Text2_Change", [this] { Text2_Change(); });
+    proc("Text3_Change", [this] { Text3_Change(); });
+    proc("blink_Timer", [this] { blink_Timer(); });
+    proc("flash_chp_label", [this] { flash_chp_label(); });
+    proc("blinker", [this] { blinker(); });
+    proc("Timer6_Timer", [this] { Timer6_Timer(); });
+    proc("Timer7_Timer", [this] { Timer7_Timer(); });
+    r.procedure("Chip_Click", std::function<void(std::int16_t)>([this](std::int16_t index) { Chip_Click(index); }));
+    r.procedure("imgA_Click", std::function<void(std::int16_t)>([this](std::int16_t index) { imgA_Click(index); }));
+    using MouseHandler = std::function<void(std::int16_t, std::int16_t, std::int16_t, double, double)>;
+    r.procedure("Chip_MouseDown", MouseHandler([this](std::int16_t index, std::int16_t button, std::int16_t shift,
+                                                      double x, double y) { Chip_MouseDown(index, button, shift, x, y); }));
+    r.procedure("imgA_MouseDown", MouseHandler([this](std::int16_t index, std::int16_t button, std::int16_t shift,
+                                                      double x, double y) { imgA_MouseDown(index, button, shift, x, y); }));
 
     r.variable("GameOver", GameOver);
     r.variable("gme", gme);
@@ -100,6 +130,8 @@ void PelornsWindow::register_names()
     r.variable("BfsTries", BfsTries);
     r.flag("BlueRandomStart", BlueRandomStart);
     r.array("StepMarks", StepMarks);
+    r.variable("TravelOrigin", TravelOrigin);
+    r.variable("TravelTarget", TravelTarget);
 }
 
 }  // namespace pelorn

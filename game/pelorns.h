@@ -2,15 +2,27 @@
 // Its handlers are defined in the folder of the subsystem that owns them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "forms/errors.h"
 #include "forms/form.h"
 #include "forms/value.h"
 
 namespace pelorn {
 
 class Program;
+
+// An element of a fixed array, subscripted as the old runtime does: out of bounds raises error 9.
+template <class T, std::size_t N>
+T& element(T (&array)[N], int i)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= N) forms::raise(forms::kSubscriptOutOfRange);
+    return array[i];
+}
 
 class PelornsWindow : public forms::Form {
 public:
@@ -81,8 +93,7 @@ public:
     void Command3_Click();
     void revcol_Timer();
 
-    // Built with the board and the computer player.
-    void Chip_Click(std::int16_t Index);
+    // The computer player's services to the game flow.
     void Command4_Click();
     void Command9_Click();
     void list_blue_steps();
@@ -94,6 +105,23 @@ public:
     void Command1_Click();
     void Timer8_Timer();
     void Timer9_Timer();
+
+    // Chip selection and the square click: the two entry points of play.
+    void Chip_Click(std::int16_t Index);
+    void Chip_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift, double X, double Y);
+    void imgA_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift, double X, double Y);
+    void imgA_Click(std::int16_t& Index);
+
+    // The score boxes.
+    void Text2_Change();
+    void Text3_Change();
+
+    // Board effects: complete, and started by nothing.
+    void blink_Timer();
+    void flash_chp_label();
+    void blinker();
+    void Timer6_Timer();
+    void Timer7_Timer();
 
     // State variables. Integer flags hold -1 for True and 0 for False; values start empty.
     forms::Value GameOver;
@@ -157,6 +185,9 @@ public:
     forms::Value BfsTries;
     std::int16_t BlueRandomStart = 0;
     forms::Value StepMarks[65];
+    // The travelling label's origin and target squares.
+    forms::Value TravelOrigin;
+    forms::Value TravelTarget;
 
     Program& prog;
 
@@ -183,6 +214,26 @@ private:
     bool holds_chip_of(int square, bool red);
     // Ends the game when the side's chip on the square has no free forward square.
     bool lone_chip_trapped(int square, bool red);
+
+    bool red_to_move() const { return RedToMove == forms::kTrue; }
+    bool blue_to_move() const { return RedToMove == forms::kFalse; }
+    // Whether a chip of this kind belongs to the side to move.
+    bool moves_now(std::string_view kind) const;
+    bool game_over() const;
+
+    // The square click's parts.
+    void move_selected_chip(std::int16_t target, bool empty_source);
+    void make_plain_move(std::int16_t Index);
+    void capture_step(std::int16_t Index);
+    void score_capture(std::int16_t landing, int captured);
+    void add_capture_to_score(std::string_view box, std::int16_t landing, int captured);
+    void write_history_line(std::int16_t target);
+    void square_click_closing(std::int16_t Index);
+
+    // One step of the travelling label along a diagonal heading (dx, dy each 1 or -1).
+    void travel_chp_label(int dx, int dy, std::string_view timer);
+
+    void pad_score(std::string_view box);
 };
 
 }  // namespace pelorn

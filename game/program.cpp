@@ -11,7 +11,7 @@ Program::Program(forms::Runtime& runtime)
     : Application(runtime),
       Pelorns(*this),
       frmLevel(*this),
-      computes(*this, "computes", ui::computes_layout()),
+      computes(*this),
       SPLASH(*this),
       Pause(*this)
 {

@@ -3,6 +3,7 @@
 
 #include "board/capture.h"
 #include "board/computation.h"
+#include "board/computes.h"
 #include "board/move.h"
 #include "computer/module1.h"
 #include "forms/application.h"
@@ -47,7 +48,7 @@ public:
     NetworkModule Network{*this};
     PelornsWindow Pelorns;
     LevelWindow frmLevel;
-    forms::Form computes;
+    ComputesWindow computes;
     SplashWindow SPLASH;
     PauseWindow Pause;
 };

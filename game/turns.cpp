@@ -115,7 +115,7 @@ void PelornsWindow::timer_turn_Timer()
         if (!move_clock_time_out()) return;
     }
     resume_next([&] { ctl("Text7").set_text("00:" + TurnSeconds.to_text()); });
-    if (test_or_true([&] { return GameOver.truthy(); })) resume_next([&] { ctl("timer_turn").set_enabled(false); });
+    if (test_or_true([&] { return game_over(); })) resume_next([&] { ctl("timer_turn").set_enabled(false); });
 }
 
 bool PelornsWindow::move_clock_time_out()
@@ -187,7 +187,7 @@ bool PelornsWindow::move_clock_time_out()
 void PelornsWindow::Timer5_Timer()
 {
     // The game that ended meanwhile keeps its final scores.
-    if (!GameOver.truthy()) {
+    if (!game_over()) {
         ctl("Text3").set_text(SavedRedScore.to_text());
         ctl("Text2").set_text(SavedBlueScore.to_text());
     }

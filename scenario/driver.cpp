@@ -663,6 +663,7 @@ void Session::cmd_close(Args a)
     Form* f = window_named(name);
     if (!f) script_wrong("no window " + name);
     check_window(*f);
+    if (!f->layout().control_box) refuse(f->name() + " has no close box");
     deliver([&] { f->request_close(); });
 }
 

@@ -11,6 +11,8 @@ forms::Layout computes_layout()
     lay.width = 3465;
     lay.height = 2220;
     lay.back_color = 0xFF0000;
+    // No close box: an accepted answer, the move clock's time-out and the end of the game close it.
+    lay.control_box = false;
 
     lay.controls = {
         timer("Timer1", 1, false),

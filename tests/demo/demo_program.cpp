@@ -1,5 +1,5 @@
 // A small program that shows every kind of control:
-// a label whose Change counts, a timer that opens a message box, a modal dialog, a button with
+// a label whose Change counts, a timer that opens a message box, a modal dialog without a close box, a button with
 // an access key, menus with a hidden item, a socket and a help viewer.
 #include <memory>
 
@@ -122,6 +122,7 @@ Layout dialog_layout()
     l.width = 3465;
     l.height = 2220;
     l.back_color = 0xFF0000;
+    l.control_box = false;
     auto& c = l.controls;
     auto& q = c.emplace_back(entry("Label1", ControlKind::Label, "2 + 2", 240, 240, 2900, 375));
     q.fore_color = 0xFFFFFF;

@@ -122,7 +122,7 @@ TEST(GameOnQt, LabelsSizeToTheirTextAndBorderlessTextBoxesShowNoFrame)
             const char* caption;
         };
         for (const Case& c : {Case{"RD", ".............."}, Case{"BLU", "Blue : 12.50"}, Case{"Label20", "ALPHABETA"},
-                              Case{"WINN", "Red Wins"}, Case{"Label20", "."}}) {
+                              Case{"WINN", "Draw"}, Case{"Label20", "."}}) {
             SCOPED_TRACE(std::string(c.label) + " " + c.caption);
             forms::Control& label = prog.Pelorns.ctl(c.label);
             runtime.deliver([&] { label.set_caption(c.caption); });

@@ -314,6 +314,10 @@ TEST_F(DemoOnQt, ModalDialogTakesTypedKeysAndGivesItsAnswerBack)
         if (typed || !w || !w->isVisible()) return;
         typed = true;
         EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+        // Its frame has no close box, and a close request from the window system changes nothing.
+        EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(w->close());
+        EXPECT_TRUE(w->isVisible());
         click_at(window->client(), centre_of("Command1"));     // the window beneath takes nothing
         QWidget* answer = w->view_of(dialog->control("sagot"));
         press_key(answer, Qt::Key_4, Qt::NoModifier, "4");

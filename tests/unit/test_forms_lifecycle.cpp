@@ -95,6 +95,20 @@ TEST(FormsLifecycle, NonZeroCancelKeepsTheWindow)
     }
 }
 
+TEST(FormsLifecycle, AWindowWithoutACloseBoxClosesOnlyFromCode)
+{
+    Harness h;
+    Layout l = dialog_layout();
+    l.control_box = false;
+    Window boxless(h.app, "Boxless", l);
+    boxless.show();
+    boxless.request_close();
+    EXPECT_TRUE(boxless.loaded());
+    EXPECT_TRUE(boxless.visible());
+    boxless.unload();
+    EXPECT_FALSE(boxless.loaded());
+}
+
 // Each way into a handler that unloads its own window, goes on using the control it holds, and ends.
 TEST(FormsLifecycle, AHandlerThatUnloadsItsOwnWindowRunsOnToItsEnd)
 {

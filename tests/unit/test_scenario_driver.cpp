@@ -50,6 +50,16 @@ forms::Layout pelorns_layout()
     return l;
 }
 
+// A dialog whose frame has no close box: OK and its timer are the only ways out.
+forms::Layout level_layout()
+{
+    auto l = formstest::layout("Level", {C("txtName", ControlKind::TextBox).tab(0),
+                                         C("cmdOk", ControlKind::CommandButton, "&OK").tab(1),
+                                         C("Timer1", ControlKind::Timer).every(5000)});
+    l.control_box = false;
+    return l;
+}
+
 class Fixture : public forms::Application {
 public:
     explicit Fixture(forms::Runtime& rt)
@@ -57,9 +67,7 @@ public:
           splash(*this, "SPLASH", formstest::layout("Splash", {C("Timer1", ControlKind::Timer).every(3000)})),
           pelorns(*this, "Pelorns", pelorns_layout()),
           level(*this, "frmLevel",
-                formstest::layout("Level", {C("txtName", ControlKind::TextBox).tab(0),
-                                            C("cmdOk", ControlKind::CommandButton, "&OK").tab(1),
-                                            C("Timer1", ControlKind::Timer).every(5000)})),
+                level_layout()),
           timed(*this, "dlgTimed", formstest::layout("Timed", {C("tmrHide", ControlKind::Timer).every(500)})),
           twin(*this, "dlgTwin",
                formstest::layout("Twin", {C("tmrHide", ControlKind::Timer).every(400),
@@ -395,6 +403,7 @@ TEST(ScenarioDriver, AWrongScriptStopsWithItsReason)
         {kOpened + "click Chip(9)", "Chip(9) is not visible"},
         {kOpened + "menu Hidden", "menu item mnuHidden is not visible"},
         {kOpened + "click cmdLevel\nclick cmdGo", "Pelorns is beneath the modal window frmLevel"},
+        {kOpened + "click cmdLevel\nclose frmLevel", "frmLevel has no close box"},
         {kOpened + "set tmrTick.Enabled = True\nwait 1000\nkey Enter", "a message box is open"},
         {kOpened + "focus cmdGo\ntype \"x\"", "no text box has the focus in Pelorns"},
         {kOpened + "set Pelorns.Enabled = False\nkey Enter", "Pelorns is not enabled"},
