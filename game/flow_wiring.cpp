@@ -17,7 +17,6 @@ void PelornsWindow::wire_game_flow()
     };
     on("Form", Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e.cancel, e.unload_mode); });
     on("Form", Event::LostFocus, [this](EventArgs&) { Form_LostFocus(); });
-    on("Form", Event::MouseMove, [this](EventArgs&) { Form_MouseMove(); });
     click("mnuItmNewServer", &PelornsWindow::mnuItmNewServer_Click);
     click("mnuItmNewOff", &PelornsWindow::mnuItmNewOff_Click);
     click("mnuItmQuit", &PelornsWindow::mnuItmQuit_Click);
@@ -29,8 +28,6 @@ void PelornsWindow::wire_game_flow()
     click("Command5", &PelornsWindow::Command5_Click);
     click("Command8", &PelornsWindow::Command8_Click);
     click("Command6", &PelornsWindow::Command6_Click);
-    click("Command4", &PelornsWindow::Command4_Click);
-    click("Command9", &PelornsWindow::Command9_Click);
     tick("Timer12", &PelornsWindow::Timer12_Timer);
     tick("Timer4", &PelornsWindow::Timer4_Timer);
     tick("Timer3", &PelornsWindow::Timer3_Timer);
@@ -79,9 +76,6 @@ void PelornsWindow::wire_game_flow()
     proc("Command5_Click", &PelornsWindow::Command5_Click);
     proc("Command8_Click", &PelornsWindow::Command8_Click);
     proc("Command6_Click", &PelornsWindow::Command6_Click);
-    proc("list_blue_steps", &PelornsWindow::list_blue_steps);
-    proc("Command4_Click", &PelornsWindow::Command4_Click);
-    proc("Command9_Click", &PelornsWindow::Command9_Click);
     proc("comp_score", &PelornsWindow::comp_score);
     proc("comp_score2", &PelornsWindow::comp_score2);
     proc("Timer1_Timer", &PelornsWindow::Timer1_Timer);
@@ -93,7 +87,6 @@ void PelornsWindow::wire_game_flow()
     proc("trap_red", &PelornsWindow::trap_red);
     proc("Command3_Click", &PelornsWindow::Command3_Click);
     proc("revcol_Timer", &PelornsWindow::revcol_Timer);
-    proc("Form_MouseMove", &PelornsWindow::Form_MouseMove);
 }
 
 }  // namespace pelorn

@@ -37,6 +37,8 @@ PelornsWindow::PelornsWindow(Program& program) : Form(program, "Pelorns", ui::pe
     on("Timer6", Event::Timer, [this](EventArgs&) { Timer6_Timer(); });
     on("Timer7", Event::Timer, [this](EventArgs&) { Timer7_Timer(); });
     wire_game_flow();
+    wire_computer();
+    wire_keyboard();
     register_names();
 }
 

@@ -194,6 +194,8 @@ public:
 private:
     void register_names();
     void wire_game_flow();
+    void wire_computer();
+    void wire_keyboard();
     // One pass of the census over the board; the full census also lists blue's chips and steps.
     void census_scan(bool full);
     // Whether a game is being played: a mode of play is set and the game has not ended.
