@@ -32,3 +32,38 @@ TEST(GameFlow, TheSetupDialogsHelpButtonOpensTheHelpFromTheKeyboard)
 }
 
 }  // namespace
+
+namespace {
+
+// The modes that no command selects: the setup dialog's OK makes this machine a listener or a
+// caller on the game's port, and a capture step sends its notice.
+TEST(GameFlow, TheServerAndClientModesOpenTheLinkAndCapturesSendTheirNotice)
+{
+    const std::string server = play(kSetup + "set $Mode = \"Server\"\nclick frmLevel.Command3\nwait 200\n"
+                                             "click frmLevel.cmdOk\nexpect $GameOver = True\n"
+                                             "expect Label8.Caption = \"Server  : 127.0.0.1\"\n");
+    EXPECT_NE(server.find("[net] listen 600\n"), std::string::npos) << server;
+
+    const std::string client =
+        play(kSetup + "set $Mode = \"Client\"\nclick frmLevel.Command3\nwait 200\nclick frmLevel.cmdOk\n"
+                      "expect $GameOver = True\n"
+                      // The board is marked over from the start; a capture made by code still sends.
+                      "set $GameOver = False\nclearboard\nplace 20 r \"6\"\nplace 27 b \"4\"\nplace 2 r \"1\"\n"
+                      "place 63 b \"1\"\nset $RedToMove = True\ncall Chip_Click 20\n"
+                      "call imgA_Click 34\ntype \"10\"\nkey Enter\nexpect List2.List(0) = \"localhost > ChipMove[20,34]\"\n"
+                      // The sequence's end locks the board in these modes; Quit Game closes the link.
+                      "expect $GameOver = True\nmenu Quit Game\nanswer OK\n");
+    const auto connect = client.find("[net] connect localhost 600\n");
+    const auto send = client.find("[net] send \"ChipMove[20,34]\"\n");
+    EXPECT_NE(connect, std::string::npos) << client;
+    EXPECT_NE(send, std::string::npos) << client;
+    EXPECT_LT(connect, send);
+    EXPECT_NE(client.find("[net] close\n", send), std::string::npos) << client;
+
+    // The reachable modes never open it.
+    EXPECT_EQ(play(kSetup + "click frmLevel.Command3\nwait 200\nclick frmLevel.cmdOk\nmenu Quit Game\nanswer OK\n")
+                  .find("[net]"),
+              std::string::npos);
+}
+
+}  // namespace
