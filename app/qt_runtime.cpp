@@ -324,7 +324,9 @@ void QtRuntime::program_ending()
 
 void QtRuntime::show_help(const std::string& file, int /*context*/)
 {
-    const QString path = QString::fromLocal8Bit(file.data(), static_cast<qsizetype>(file.size()));
+    QString path = QString::fromLocal8Bit(file.data(), static_cast<qsizetype>(file.size()));
+    // The game names its help file the old way, "\" between folder and file.
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     // Opened by the desktop's viewer for the file type: a plain path, never a command line.
     if (QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
     show_notice(QStringLiteral("Help is not available: %1").arg(path));

@@ -1,11 +1,10 @@
-// The computer's drivers, for red and for blue. A driver called for a colour that is not the
-// computer's, or not to move, leaves the game unchanged; until the computer plays, every call does.
+// The computer's turn drivers.
 #include "game/program.h"
 
 namespace pelorn {
 
+// Until the computer player plays, its drivers leave the game as it is.
 void PelornsWindow::Command4_Click() {}
-
 void PelornsWindow::Command9_Click() {}
 
 }  // namespace pelorn

@@ -1,4 +1,4 @@
-// The chip census: how many chips each side has, where they stand, what they are worth.
+// The chip census: how many chips each side has, where they stand and what they are worth.
 #include <string>
 
 #include "forms/errors.h"
@@ -7,40 +7,95 @@
 
 namespace pelorn {
 
-void PelornsWindow::cnt() { take_census({"List3"}); }
+namespace {
 
-// The full census also rebuilds the lists of chip squares and the computer's candidate steps;
-// until the computer lists its steps, it leaves them empty.
-void PelornsWindow::Command5_Click() { take_census({"List3", "List4", "List5", "List6"}); }
+enum class Side { None, Blue, Red };
 
-void PelornsWindow::take_census(std::initializer_list<std::string_view> emptied_lists)
+struct Found {
+    Side side = Side::None;
+    bool crowned = false;
+};
+
+// A visible chip of exactly one of the four kinds, tested blue before red.
+Found chip_on(forms::Control& chip)
+{
+    if (!chip.visible()) return {};
+    const std::string& kind = chip.tag();
+    if (kind == "b") return {Side::Blue, false};
+    if (kind == "bd") return {Side::Blue, true};
+    if (kind == "r") return {Side::Red, false};
+    if (kind == "rd") return {Side::Red, true};
+    return {};
+}
+
+}  // namespace
+
+void PelornsWindow::census_scan(bool full)
+{
+    using forms::resume_next;
+    for (int square = 1; square <= 63; ++square) {
+        Found found;
+        resume_next([&] { found = chip_on(Chip(square)); });
+        if (found.side == Side::None) continue;
+        // A fraction counts its numerator: the caption's leading number.
+        double worth = 0;
+        resume_next([&] { worth = forms::leading_number(Chip(square).caption()) * (found.crowned ? 2 : 1); });
+        if (found.side == Side::Blue) {
+            resume_next([&] { BlueCount = BlueCount + 1; });
+            resume_next([&] { element(BlueSquares, BlueCount.to_int32()) = square; });
+            resume_next([&] { BlueSum = BlueSum + worth; });
+            if (!full) continue;
+            resume_next([&] { ctl("List3").add_item(std::to_string(square)); });
+            CpuChipSquare = square;
+            resume_next([&] { list_blue_steps(); });
+        } else {
+            resume_next([&] { RedCount = RedCount + 1; });
+            resume_next([&] { element(RedSquares, RedCount.to_int32()) = square; });
+            resume_next([&] { RedSum = RedSum + worth; });
+        }
+    }
+}
+
+void PelornsWindow::cnt()
 {
     using forms::resume_next;
     BlueCount = 0;
     RedCount = 0;
     BlueSum = 0;
     RedSum = 0;
-    for (std::string_view list : emptied_lists) resume_next([&] { ctl(list).clear(); });
-
-    for (ChipIndex = 1; ChipIndex <= 63; ChipIndex = ChipIndex + 1) {
-        const forms::Control& chip = Chip(ChipIndex.to_int16());
-        if (!chip.visible()) continue;
-        const std::string kind = chip.tag();
-        const bool blue = kind == "b" || kind == "bd";
-        if (!blue && kind != "r" && kind != "rd") continue;
-        // A chip is worth the number its caption starts with ("12/10" is worth 12); a crowned
-        // chip counts twice.
-        const double worth = forms::leading_number(chip.caption()) * (kind == "bd" || kind == "rd" ? 2 : 1);
-        forms::Value& count = blue ? BlueCount : RedCount;
-        count = count + 1;
-        resume_next([&] { element(blue ? BlueSquares : RedSquares, count.to_int16()) = ChipIndex; });
-        resume_next([&] {
-            forms::Value& sum = blue ? BlueSum : RedSum;
-            sum = sum + worth;
-        });
-    }
-
-    if (RedCount == 0 || BlueCount == 0) resume_next([&] { comp_score(); });
+    resume_next([&] { ctl("List3").clear(); });
+    census_scan(false);
+    if (forms::test_or_true([&] { return RedCount == 0 || BlueCount == 0; })) resume_next([&] { comp_score(); });
 }
+
+void PelornsWindow::Command5_Click()
+{
+    using forms::resume_next;
+    BlueCount = 0;
+    RedCount = 0;
+    BlueSum = 0;
+    RedSum = 0;
+    for (const char* list : {"List3", "List4", "List5", "List6"}) resume_next([&] { ctl(list).clear(); });
+    census_scan(true);
+    // Red's squares, the last one found first.
+    for (int i = RedCount.to_int32(); i >= 1; --i)
+        resume_next([&] { ctl("List6").add_item(element(RedSquares, i).to_text()); });
+    if (forms::test_or_true([&] { return RedCount == 0 || BlueCount == 0; })) resume_next([&] { comp_score(); });
+}
+
+void PelornsWindow::Command8_Click()
+{
+    // A second census into counters nobody reads: it changes nothing anyone sees.
+    int blue = 0, red = 0;
+    for (int square = 1; square <= 63; ++square) {
+        const Found found = chip_on(Chip(square));
+        if (found.side == Side::Blue) ++blue;
+        if (found.side == Side::Red) ++red;
+    }
+    static_cast<void>(blue);
+    static_cast<void>(red);
+}
+
+void PelornsWindow::Command6_Click() { ctl("List3").set_focus(); }
 
 }  // namespace pelorn

@@ -36,11 +36,9 @@ PelornsWindow::PelornsWindow(Program& program) : Form(program, "Pelorns", ui::pe
     on("blink", Event::Timer, [this](EventArgs&) { blink_Timer(); });
     on("Timer6", Event::Timer, [this](EventArgs&) { Timer6_Timer(); });
     on("Timer7", Event::Timer, [this](EventArgs&) { Timer7_Timer(); });
-    on("Command5", Event::Click, [this](EventArgs&) { Command5_Click(); });
-    on("trap", Event::Click, [this](EventArgs&) { trap_Click(); });
-    on("trap2", Event::Click, [this](EventArgs&) { trap2_Click(); });
-    on("Command4", Event::Click, [this](EventArgs&) { Command4_Click(); });
-    on("Command9", Event::Click, [this](EventArgs&) { Command9_Click(); });
+    wire_game_flow();
+    wire_computer();
+    wire_keyboard();
     register_names();
 }
 
@@ -65,14 +63,6 @@ void PelornsWindow::register_names()
     proc("blinker", [this] { blinker(); });
     proc("Timer6_Timer", [this] { Timer6_Timer(); });
     proc("Timer7_Timer", [this] { Timer7_Timer(); });
-    proc("turning", [this] { turning(); });
-    proc("cnt", [this] { cnt(); });
-    proc("Command5_Click", [this] { Command5_Click(); });
-    proc("trap_Click", [this] { trap_Click(); });
-    proc("trap2_Click", [this] { trap2_Click(); });
-    proc("comp_score", [this] { comp_score(); });
-    proc("Command4_Click", [this] { Command4_Click(); });
-    proc("Command9_Click", [this] { Command9_Click(); });
     r.procedure("Chip_Click", std::function<void(std::int16_t)>([this](std::int16_t index) { Chip_Click(index); }));
     r.procedure("imgA_Click", std::function<void(std::int16_t)>([this](std::int16_t index) { imgA_Click(index); }));
     using MouseHandler = std::function<void(std::int16_t, std::int16_t, std::int16_t, double, double)>;

@@ -42,6 +42,63 @@ public:
     void tr_Timer();
     void tb_Timer();
 
+    // New game, quit and exit.
+    void mnuItmNewServer_Click();
+    void mnuItmNewOff_Click();
+    void show_start_chips();
+    void mnuItmQuit_Click();
+    void mnuItmExit_Click();
+    void Form_QueryUnload(std::int16_t& Cancel, std::int16_t UnloadMode);
+    void Timer12_Timer();
+    void Timer4_Timer();
+
+    // Turns and the first move.
+    void turning();
+    void Timer3_Timer();
+    void tmove_Timer();
+    void Timer10_Timer();
+    void Timer11_Timer();
+
+    // The move clock.
+    void timer_turn_Timer();
+    void Timer5_Timer();
+    void Command16_Click();
+
+    // Pause.
+    void CommandP_Click();
+    void Command7_Click();
+    void Form_LostFocus();
+    void con_Click();
+
+    // The chip census.
+    void cnt();
+    void Command5_Click();
+    void Command8_Click();
+    void Command6_Click();
+
+    // The lone-chip trap.
+    void trap_Click();
+    void trap2_Click();
+    void trap_blue();
+    void trap_red();
+
+    // The game clock and the end of a game.
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void comp_score();
+    void comp_score2();
+    void WINN_Change();
+
+    // The board turn.
+    void Command3_Click();
+    void revcol_Timer();
+
+    // The computer player's services to the game flow.
+    void Command4_Click();
+    void Command9_Click();
+    void list_blue_steps();
+    void Form_MouseMove();
+
     // The pending capture path.
     void Label12_Change();
     void Label11_Change();
@@ -65,18 +122,6 @@ public:
     void blinker();
     void Timer6_Timer();
     void Timer7_Timer();
-
-    // Game flow: turns, the chip census, the lone-chip trap, the end of a game.
-    void turning();
-    void cnt();
-    void Command5_Click();
-    void trap_Click();
-    void trap2_Click();
-    void comp_score();
-
-    // The computer's drivers.
-    void Command4_Click();
-    void Command9_Click();
 
     // State variables. Integer flags hold -1 for True and 0 for False; values start empty.
     forms::Value GameOver;
@@ -148,6 +193,29 @@ public:
 
 private:
     void register_names();
+    void wire_game_flow();
+    void wire_computer();
+    void wire_keyboard();
+    // One pass of the census over the board; the full census also lists blue's chips and steps.
+    void census_scan(bool full);
+    // Whether a game is being played: a mode of play is set and the game has not ended.
+    bool game_running() const;
+    // Forgets a capture that was under way when a game is started or given up.
+    void clear_pending_capture();
+    void reset_board_cells();
+    void prepare_new_board();
+    void disarm_close();
+    // Paints the name label of the side to move white and the other black.
+    void mark_side_to_move(bool red);
+    // The move clock ran out; false when the side must capture first and the tick ends.
+    bool move_clock_time_out();
+    // The ways a game ends; they differ in a few steps of the one sequence.
+    enum class GameEnd { GameClock, CompScore, CompScore2, RedWithoutChip, BlueWithoutChip };
+    void end_of_game(GameEnd entry);
+    bool ending_game_ = false;
+    bool holds_chip_of(int square, bool red);
+    // Ends the game when the side's chip on the square has no free forward square.
+    bool lone_chip_trapped(int square, bool red);
 
     bool red_to_move() const { return RedToMove == forms::kTrue; }
     bool blue_to_move() const { return RedToMove == forms::kFalse; }
@@ -167,7 +235,6 @@ private:
     // One step of the travelling label along a diagonal heading (dx, dy each 1 or -1).
     void travel_chp_label(int dx, int dy, std::string_view timer);
 
-    void take_census(std::initializer_list<std::string_view> emptied_lists);
     void pad_score(std::string_view box);
 };
 

@@ -13,7 +13,7 @@ Program::Program(forms::Runtime& runtime)
       frmLevel(*this),
       computes(*this),
       SPLASH(*this),
-      Pause(*this, "Pause", ui::pause_layout())
+      Pause(*this)
 {
     auto& r = registry();
     r.procedure("Move.init_diagonal_table", std::function<void()>([this] { Move.init_diagonal_table(); }));
@@ -34,6 +34,10 @@ Program::Program(forms::Runtime& runtime)
     r.variable("Move.StepHigh", Move.StepHigh);
     r.flag("Move.MoveOK", Move.MoveOK);
     r.procedure("SPLASH.Timer1_Timer", std::function<void()>([this] { SPLASH.Timer1_Timer(); }));
+    r.variable("Module1.BlueFirst", Module1.BlueFirst);
+    r.procedure("Network.start_server", std::function<void()>([this] { Network.start_server(); }));
+    r.procedure("Network.start_client", std::function<void()>([this] { Network.start_client(); }));
+    r.variable("Network.Port", Network.Port);
     Capture.register_names(r);
     Computation.register_names(r);
 }

@@ -5,8 +5,10 @@
 #include "board/computation.h"
 #include "board/computes.h"
 #include "board/move.h"
+#include "computer/module1.h"
 #include "forms/application.h"
 #include "game/frmlevel.h"
+#include "game/network.h"
 #include "game/pelorns.h"
 
 namespace pelorn {
@@ -15,6 +17,15 @@ class SplashWindow : public forms::Form {
 public:
     explicit SplashWindow(Program& program);
     void Timer1_Timer();
+
+private:
+    Program& prog_;
+};
+
+class PauseWindow : public forms::Form {
+public:
+    explicit PauseWindow(Program& program);
+    void Command1_Click();
 
 private:
     Program& prog_;
@@ -33,11 +44,13 @@ public:
     MoveModule Move;
     CaptureModule Capture{*this};
     ComputationModule Computation{*this};
+    ComputerModule Module1;
+    NetworkModule Network{*this};
     PelornsWindow Pelorns;
     LevelWindow frmLevel;
     ComputesWindow computes;
     SplashWindow SPLASH;
-    forms::Form Pause;
+    PauseWindow Pause;
 };
 
 }  // namespace pelorn

@@ -5,8 +5,11 @@
 #include <functional>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QImage>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include "app/qt_art.h"
@@ -28,6 +31,20 @@ bool near(QColor a, QColor b, int tolerance = 24)
 }
 
 QColor bgr(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// Lets the event loop run until `done` holds or three seconds have passed.
+bool run_until(const std::function<bool()>& done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done()) loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(3000, &loop, [&] { loop.quit(); });
+    if (!done()) loop.exec();
+    return done();
+}
 
 // Runs the game in real windows until the main window shows, then `look` once, then ends it.
 void with_main_window(const std::function<void(pelorn::qt::QtRuntime&, pelorn::Program&)>& look)
@@ -122,7 +139,7 @@ TEST(GameOnQt, LabelsSizeToTheirTextAndBorderlessTextBoxesShowNoFrame)
             const char* caption;
         };
         for (const Case& c : {Case{"RD", ".............."}, Case{"BLU", "Blue : 12.50"}, Case{"Label20", "ALPHABETA"},
-                              Case{"WINN", "Red Wins"}, Case{"Label20", "."}}) {
+                              Case{"WINN", "Draw"}, Case{"Label20", "."}}) {
             SCOPED_TRACE(std::string(c.label) + " " + c.caption);
             forms::Control& label = prog.Pelorns.ctl(c.label);
             runtime.deliver([&] { label.set_caption(c.caption); });
@@ -150,6 +167,74 @@ TEST(GameOnQt, LabelsSizeToTheirTextAndBorderlessTextBoxesShowNoFrame)
                     framed += !near(shot.pixelColor(x, y), back, 8);
             EXPECT_EQ(framed, 0);
         }
+    });
+}
+
+// The link of the modes that no command selects, on real sockets over loopback, on a port the
+// test chooses: the caller reaches a listener, the listener takes a caller, and a capture step's
+// notice arrives as its bytes.
+TEST(GameOnQt, TheLinkListensCallsAndSendsItsNoticeOverLoopback)
+{
+    with_main_window([](pelorn::qt::QtRuntime& runtime, pelorn::Program& prog) {
+        auto& main = prog.Pelorns;
+
+        QTcpServer peer;
+        ASSERT_TRUE(peer.listen(QHostAddress::Any, 0));
+        prog.Network.Port = peer.serverPort();
+        runtime.deliver([&] {
+            main.Mode = "Client";
+            prog.Network.start_client();
+        });
+        ASSERT_TRUE(run_until([&] { return peer.hasPendingConnections(); }));
+        QTcpSocket* from_game = peer.nextPendingConnection();
+        ASSERT_NE(from_game, nullptr);
+
+        // A capture by code (the board is marked over in this mode): the compute dialog opens
+        // after the notice went out; it is closed once the peer has the bytes.
+        QByteArray received;
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            received += from_game->readAll();
+            if (received.size() >= 15 && prog.computes.loaded())
+                runtime.deliver([&] { prog.computes.unload(); });
+        });
+        reader.start(5);
+        runtime.deliver([&] {
+            main.GameOver = false;
+            for (int square : {2, 20, 27, 63}) main.Chip(square).set_visible(false);
+            const struct {
+                int square;
+                const char* kind;
+            } chips[] = {{2, "r"}, {20, "r"}, {27, "b"}, {63, "b"}};
+            for (const auto& c : chips) {
+                main.Chip(c.square).set_tag(c.kind);
+                main.Chip(c.square).set_caption("1");
+                main.Chip(c.square).set_visible(true);
+            }
+            main.RedToMove = forms::kTrue;
+            main.Chip_Click(20);
+            std::int16_t landing = 34;
+            main.imgA_Click(landing);
+        });
+        reader.stop();
+        EXPECT_EQ(received, QByteArray("ChipMove[20,34]"));
+
+        // The listener on the chosen port takes a caller.
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 free_port = probe.serverPort();
+        probe.close();
+        prog.Network.Port = free_port;
+        runtime.deliver([&] {
+            main.ctl("NET").socket().close();
+            main.Mode = "Server";
+            prog.Network.start_server();
+        });
+        EXPECT_EQ(main.ctl("NET").local_port, free_port);
+        QTcpSocket caller;
+        caller.connectToHost(QHostAddress::LocalHost, free_port);
+        EXPECT_TRUE(run_until([&] { return caller.state() == QAbstractSocket::ConnectedState; }));
+        runtime.deliver([&] { main.ctl("NET").socket().close(); });
     });
 }
 

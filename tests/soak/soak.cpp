@@ -126,7 +126,11 @@ public:
             ++starts_;
             return "start";
         }
-        if (const auto* box = runtime->open_box()) return "answer " + pick(buttons_of(box->buttons));
+        if (const auto* box = runtime->open_box()) {
+            // Most people asked whether to quit say No, so that games get played.
+            if (box->text.find("quit") != std::string::npos && uniform(0, 9) > 0) return "answer No";
+            return "answer " + pick(buttons_of(box->buttons));
+        }
         Form* f = app->active_form();
         if (!f || !f->enabled()) return wait();
 
