@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 #include <qdrawutil.h>
 
@@ -219,6 +221,28 @@ private:
     bool transparent_ = false;
     bool border_ = false;
     Qt::Alignment align_ = Qt::AlignLeft;
+};
+
+// A command button whose caption wraps onto further lines when it is wider than the button, as
+// the old runtime's buttons did.
+class ButtonView : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        p.setFont(font());
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        const int inset = isDown() ? 4 : 3;
+        p.drawText(rect().adjusted(inset, inset, -3, -3),
+                   Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    }
 };
 
 // A rectangle outline; it takes no mouse hits.
@@ -449,7 +473,7 @@ QWidget* FormWindow::make_widget(const forms::Control& c)
         break;
     }
     case K::CommandButton: {
-        auto* button = new QPushButton(client_);
+        auto* button = new ButtonView(client_);
         button->setAutoDefault(false);
         w = button;
         break;
@@ -613,6 +637,8 @@ void FormWindow::apply(View& v, forms::Control& c)
         set_role(pal, QPalette::Window, back, false);
         set_role(pal, QPalette::WindowText, fore, true);
         w->setPalette(pal);
+        // Qt fills these with the button colour; the layout's back colour is the window's.
+        w->setBackgroundRole(QPalette::Window);
         w->setAutoFillBackground(true);
         break;
     }

@@ -100,9 +100,10 @@ Entry square_image(int square)
 Entry chip_label(int index)
 {
     const DarkSquare* d = index >= 1 ? dark_square(index) : nullptr;
-    // Chips that can never be on the board are parked out of sight in Picture3.
     Entry s = d ? label("Chip", "", d->chip_left, d->chip_top, d->chip_width, d->chip_height)
-               : label("Chip", "", 0, 0, 480, 285).in("Picture3");
+               : label("Chip", "", 0, 0, 480, 285);
+    // Chips that can never be on the board are parked out of sight in Picture3.
+    if (!d) s.in("Picture3");
     s.at(index).font("Arial", 15.75, true).centred().single_border().fore(kWhite).hidden();
     if (d && index <= 24) s.tag("r").back(0xFF);
     else if (d && index >= 41) s.tag("b").back(0xFF0000);

@@ -97,6 +97,7 @@ Layout demo_layout()
         o.container = "Frame1";
         o.tab_index = 5 + i;
         o.value = i == 0 ? 1 : 0;
+        if (i == 1) o.back_color = 0x004080;
     }
     auto& check = add(entry("Check1", ControlKind::CheckBox, "Check", 2880, 2880, 1500, 300));
     check.tab_index = 7;
