@@ -116,6 +116,11 @@ public:
     void Text2_Change();
     void Text3_Change();
 
+    // Keyboard play: the main key boxes of the side to move and the blink of the chip frame.
+    void Text6_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void Text1_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void sell_Timer();
+
     // Board effects: complete, and started by nothing.
     void blink_Timer();
     void flash_chp_label();
