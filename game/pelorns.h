@@ -116,10 +116,15 @@ public:
     void Text2_Change();
     void Text3_Change();
 
-    // Keyboard play: the main key boxes of the side to move and the blink of the chip frame.
+    // Keyboard play: the main key boxes of the side to move, the blink of the chip frame, and
+    // each side's own key boxes of the two-person game.
     void Text6_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
     void Text1_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
     void sell_Timer();
+    void p1_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void p11_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void Text4_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void Text5_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
 
     // Board effects: complete, and started by nothing.
     void blink_Timer();
@@ -254,6 +259,8 @@ private:
     // The destination under the cursor is played; the frames are parked when the turn passed.
     void confirm_destination(bool red, std::string_view own_chip_box, std::string_view other_chip_box,
                              bool go_on_after_failure);
+    void player_chip_box(bool red, std::int16_t key_code);
+    void player_destination_box(bool red, std::int16_t key_code);
 };
 
 }  // namespace pelorn

@@ -11,8 +11,9 @@ void PelornsWindow::wire_keyboard()
     using forms::EventArgs;
     using KeyHandler = void (PelornsWindow::*)(std::int16_t&, std::int16_t&);
     static constexpr std::pair<const char*, KeyHandler> kKeyBoxes[] = {
-        {"Text6", &PelornsWindow::Text6_KeyDown},
-        {"Text1", &PelornsWindow::Text1_KeyDown},
+        {"Text6", &PelornsWindow::Text6_KeyDown}, {"Text1", &PelornsWindow::Text1_KeyDown},
+        {"p1", &PelornsWindow::p1_KeyDown},       {"p11", &PelornsWindow::p11_KeyDown},
+        {"Text4", &PelornsWindow::Text4_KeyDown}, {"Text5", &PelornsWindow::Text5_KeyDown},
     };
 
     auto& r = prog.registry();
