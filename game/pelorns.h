@@ -116,6 +116,16 @@ public:
     void Text2_Change();
     void Text3_Change();
 
+    // Keyboard play: the main key boxes of the side to move, the blink of the chip frame, and
+    // each side's own key boxes of the two-person game.
+    void Text6_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void Text1_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void sell_Timer();
+    void p1_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void p11_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void Text4_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void Text5_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+
     // Board effects: complete, and started by nothing.
     void blink_Timer();
     void flash_chp_label();
@@ -236,6 +246,21 @@ private:
     void travel_chp_label(int dx, int dy, std::string_view timer);
 
     void pad_score(std::string_view box);
+
+    // Keyboard play's shared steps. Off the board they raise an error instead of reaching a
+    // cell, a square image or the board's entry points.
+    void step_cursor(int step);
+    void place_frame(std::string_view frame, int square);
+    forms::Control& cursor_cell();
+    // The chip frame lands on the cursor's square: its colour, and the click of a chip shown there.
+    void land_chip_cursor(bool red, bool down_key);
+    // The chip under the cursor is confirmed for the side, or "Wrong Chip" is shown.
+    void confirm_chip(bool red, std::string_view blue_destination_box);
+    // The destination under the cursor is played; the frames are parked when the turn passed.
+    void confirm_destination(bool red, std::string_view own_chip_box, std::string_view other_chip_box,
+                             bool go_on_after_failure);
+    void player_chip_box(bool red, std::int16_t key_code);
+    void player_destination_box(bool red, std::int16_t key_code);
 };
 
 }  // namespace pelorn

@@ -116,7 +116,27 @@ public:
     std::atomic<std::uint64_t> made{0};
     std::string failure;
 
+    // Moves written to the move history, by the kind of input after which they appeared, and
+    // keys that handed the focus from one box to another.
+    std::map<std::string, int> moves;
+    std::map<std::string, int> handovers;
+
     std::optional<std::string> next()
+    {
+        count_moves();
+        count_handovers();
+        auto line = make();
+        if (line) {
+            last_kind_ = line->substr(0, line->find(' '));
+            last_line_ = *line;
+        }
+        return line;
+    }
+
+    int starts() const { return starts_; }
+
+private:
+    std::optional<std::string> make()
     {
         if (app && app->unhandled_errors() > 0) failure = "a run-time error ended the program";
         if (!failure.empty() || events_left_-- <= 0) return std::nullopt;
@@ -160,9 +180,26 @@ public:
         return "close " + f->name();
     }
 
-    int starts() const { return starts_; }
+    void count_moves()
+    {
+        const Control* history = app && !app->ended() ? app->main_form().find("List2") : nullptr;
+        const int lines = history ? history->list_count() : 0;
+        if (lines > history_lines_) moves[last_kind_] += lines - history_lines_;
+        history_lines_ = lines;
+    }
 
-private:
+    void count_handovers()
+    {
+        const Form* f = app && !app->ended() ? app->active_form() : nullptr;
+        const Control* now = f ? f->focused() : nullptr;
+        const std::string name =
+            now && now->kind() == ControlKind::TextBox ? f->name() + "." + now->display_name() : "";
+        // Tab hands the focus on by itself; the other keys only through their handlers.
+        const bool handed = last_kind_ == "key" && !last_line_.ends_with("Tab");
+        if (handed && !box_.empty() && !name.empty() && name != box_) ++handovers[box_ + " -> " + name];
+        box_ = name;
+    }
+
     inline static const std::vector<std::string> kKeys = {
         "W", "A", "S", "D", "Space", "Left", "Right", "Up", "Down", "Enter", "F1", "Tab", "Shift+Tab",
         "Escape", "Alt+P", "Alt+C", "Alt+F", "1", "5", "0"};
@@ -231,6 +268,10 @@ private:
     std::uint64_t seed_;
     int events_left_;
     int starts_ = 0;
+    std::string last_kind_;
+    std::string last_line_;
+    int history_lines_ = 0;
+    std::string box_;
 };
 
 }  // namespace
@@ -295,6 +336,8 @@ int main(int argc, char** argv)
     std::cout << "soak seed " << seed << ": " << person.made.load() << " commands, " << person.starts() + 1
               << " program(s)\n";
     for (const auto& [what, n] : transcript.reached) std::cout << "  " << n << " x " << what << "\n";
+    for (const auto& [kind, n] : person.moves) std::cout << "  " << n << " x move after " << kind << "\n";
+    for (const auto& [boxes, n] : person.handovers) std::cout << "  " << n << " x key from " << boxes << "\n";
     if (person.failure.empty()) return 0;
     std::cout << "FAILED: " << person.failure << "; replay: pelorn-scenario --keep-going " << replay_name
               << "\nlast lines:\n";
