@@ -156,6 +156,11 @@ private:
 
         const int roll = uniform(0, 99);
         if (roll < 30) return wait();
+        if (roll < 45) {
+            // Someone playing the game: a chip of the side to move, then a free square near it;
+            // the value of a capture, read off the dialog.
+            if (auto line = play(*f)) return *line;
+        }
         if (roll < 62) {
             if (auto c = pick_control(*f, is_pointer_kind)) return (uniform(0, 19) == 0 ? "press " : "click ") + *c;
             return wait();
@@ -250,6 +255,55 @@ private:
         return name_of(f, *pick(from));
     }
 
+    std::optional<std::string> play(const Form& f)
+    {
+        if (f.name() == "computes") {
+            const Control* answer = f.find("sagot");
+            const Control* expected = f.find("Label1");
+            if (!answer || !expected || f.focused() != answer) return std::nullopt;
+            if (!answer->text().empty()) return "key Enter";
+            return "type \"" + trimmed(expected->caption()) + "\"";
+        }
+        if (f.name() == "frmLevel") {
+            const Control* ok = f.find("cmdOk");
+            return std::string(ok && reachable(*ok) ? "click frmLevel.cmdOk" : "click frmLevel.Command3");
+        }
+        if (&f != &app->main_form()) return std::nullopt;
+        const forms::Variable* turn = app->registry().find_variable("RedToMove");
+        const bool red = turn && turn->get(-1).truthy();
+        const auto chip_at = [&f](int square) { return f.find("Chip", square); };
+        if (picked_ == 0 || uniform(0, 3) == 0) {
+            std::vector<int> mine;
+            for (int square = 1; square <= 64; ++square) {
+                const Control* chip = chip_at(square);
+                if (!chip || !chip->visible() || !reachable(*chip)) continue;
+                const std::string& kind = chip->tag();
+                if (red ? kind == "r" || kind == "rd" : kind == "b" || kind == "bd") mine.push_back(square);
+            }
+            if (mine.empty()) return std::nullopt;
+            picked_ = pick(mine);
+            return "click Chip(" + std::to_string(picked_) + ")";
+        }
+        std::vector<int> targets;
+        for (int step : {7, 9, -7, -9, 14, 18, -14, -18}) {
+            const int t = picked_ + step;
+            const Control* square = f.find("imgA", t);
+            const Control* chip = chip_at(t);
+            if (square && reachable(*square) && square->tag() != "blank" && chip && !chip->visible())
+                targets.push_back(t);
+        }
+        picked_ = 0;
+        if (targets.empty()) return std::nullopt;
+        return "click imgA(" + std::to_string(pick(targets)) + ")";
+    }
+
+    static std::string trimmed(std::string text)
+    {
+        text.erase(0, text.find_first_not_of(' '));
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+
     std::string menu(const Form& f)
     {
         std::vector<const Control*> items;
@@ -261,13 +315,17 @@ private:
             if (leaf) items.push_back(c.get());
         }
         if (items.empty()) return wait();
-        return "menu " + pick(items)->name();
+        const Control* item = pick(items);
+        // Most games are played to their end rather than given up.
+        if (item->caption() == "Quit Game" && uniform(0, 9) > 0) return wait();
+        return "menu " + item->name();
     }
 
     std::mt19937_64 random_;
     std::uint64_t seed_;
     int events_left_;
     int starts_ = 0;
+    int picked_ = 0;        // the chip the player means to move next, or 0
     std::string last_kind_;
     std::string last_line_;
     int history_lines_ = 0;
