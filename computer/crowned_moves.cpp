@@ -8,6 +8,9 @@ namespace {
 // Each draw hits an open square with a chance of at least 1 in 64: this many draws all missing
 // is as likely as never.
 constexpr int kMaxDraws = 4096;
+// An open square the board still refuses means something else holds the chip (a capture due, a
+// chip without a number): drawing on would only meet the same refusal.
+constexpr int kMaxRefusedClicks = 3;
 }  // namespace
 
 int PelornsWindow::computer_draw(int n)
@@ -19,7 +22,8 @@ int PelornsWindow::computer_draw(int n)
 void PelornsWindow::crowned_random_move(bool red)
 {
     bool board_changed = true;
-    for (int draws = 0; draws < kMaxDraws; ++draws) {
+    int refused = 0;
+    for (int draws = 0; draws < kMaxDraws && refused < kMaxRefusedClicks; ++draws) {
         if (red ? RedToMove == forms::kFalse : RedToMove == forms::kTrue) return;
         if (computer_stands_still()) return;
         const int square = square_number(CpuChipSquare.to_number());
@@ -31,6 +35,7 @@ void PelornsWindow::crowned_random_move(bool red)
         if (!is_open_target(square, target)) continue;
         computer_move(square, target);
         board_changed = true;
+        ++refused;
     }
 }
 

@@ -9,10 +9,11 @@ namespace pelorn {
 
 namespace {
 
-// The blue passes replay the candidate list after this many tries without a move.
-constexpr int kTriesBeforeReplay = 500;
-// Draws of a red chip that has a move; each has at least an even chance of being played.
+// Draws of red's chips; only a chip with a move is clicked.
 constexpr int kMaxRedDraws = 1000;
+// A red step is refused only when its drawn square is taken, at most every other time: this many
+// refusals in a row mean that something else holds red.
+constexpr int kMaxRedRefusals = 40;
 
 bool names_search_mode(const std::string& mode)
 {
@@ -50,7 +51,10 @@ void PelornsWindow::play_red_move()
         any_move = has_open_target(square_number(element(RedSquares, i).to_number()));
     // Without any move the turn is left to the move clock.
     if (!any_move) return;
-    for (int draws = 0; draws < kMaxRedDraws && red_to_move() && !computer_stands_still(); ++draws) {
+    const std::uint64_t attempts_before = computer_attempts_;
+    for (int draws = 0; draws < kMaxRedDraws && red_to_move() && !computer_stands_still() &&
+                        computer_attempts_ - attempts_before < kMaxRedRefusals;
+         ++draws) {
         PickIndex = computer_draw(count);
         CpuChipSquare = element(RedSquares, PickIndex.to_int32());
         const int square = square_number(CpuChipSquare.to_number());
@@ -107,7 +111,6 @@ void PelornsWindow::blue_bfs_passes()
     for (;;) {
         // The end of a pass is fixed when it starts; the random start may raise the count.
         const int end = BlueCount.to_int32();
-        const std::uint64_t attempts_before = computer_attempts_;
         bool full_pass = true;
         for (PickIndex = 1; PickIndex <= end; PickIndex = PickIndex + 1) {
             if (BlueRandomStart == forms::kTrue) {
@@ -117,12 +120,6 @@ void PelornsWindow::blue_bfs_passes()
                 full_pass = false;
             }
             BfsTries = BfsTries + 1;
-            if (BfsTries >= kTriesBeforeReplay) {
-                replay_candidates_from_end();
-                BfsTries = 0;
-                // Passes that only met refusals would meet them again: the move clock decides.
-                return;
-            }
             CpuChipSquare = element(BlueSquares, PickIndex.to_int32());
             const int square = square_number(CpuChipSquare.to_number());
             const std::string kind = Chip(square).tag();
@@ -133,8 +130,13 @@ void PelornsWindow::blue_bfs_passes()
             if (kind == "b") blue_step();
             if (!blue_to_move() || computer_stands_still()) return;
         }
-        // A whole pass in which no chip could even try: blue has no move.
-        if (full_pass && computer_attempts_ == attempts_before) return;
+        // Every chip has been tried on this board: another pass would meet the same refusals.
+        // The candidate list is offered once more, and then the move clock decides.
+        if (full_pass) {
+            replay_candidates_from_end();
+            BfsTries = 0;
+            return;
+        }
     }
 }
 
