@@ -74,7 +74,7 @@ protected:
         }
         if (line_.starts_with("[window]") || line_.starts_with("[msgbox] \"") || line_.starts_with("[refused]") ||
             line_.starts_with("[net]") || line_.starts_with("[help]") || line_.starts_with("[error]"))
-            ++reached[line_.substr(0, line_.find(" title="))];
+            ++reached[without_numbers(line_.substr(0, line_.find(" title=")))];
         last.push_back(std::move(line_));
         if (last.size() > 80) last.pop_front();
         line_.clear();
@@ -82,6 +82,14 @@ protected:
     }
 
 private:
+    // Texts that differ only in their numbers (a capture's chips, a score) count as one.
+    static std::string without_numbers(std::string text)
+    {
+        for (char& ch : text)
+            if (ch >= '0' && ch <= '9') ch = '#';
+        return text;
+    }
+
     std::string line_;
 };
 
@@ -134,17 +142,27 @@ public:
         Form* f = app->active_form();
         if (!f || !f->enabled()) return wait();
 
+        count_history(*f);
         const int roll = uniform(0, 99);
         if (roll < 30) return wait();
         if (roll < 62) {
+            // Half the clicks on the main window try a move, so that games get played.
+            if (f == &app->main_form() && uniform(0, 1) == 0)
+                if (auto c = move_click(*f)) return "click " + *c;
             if (auto c = pick_control(*f, is_pointer_kind)) return (uniform(0, 19) == 0 ? "press " : "click ") + *c;
             return wait();
         }
-        if (roll < 70) return menu(*f);
-        if (roll < 80) return "key " + pick(kKeys);
-        if (roll < 86) {
+        // Rare enough that a game runs a while before "Quit Game" ends it.
+        if (roll < 64) return menu(*f);
+        if (roll < 76) return "key " + pick(kKeys);
+        if (roll < 83) {
             const Control* focused = f->focused();
-            if (focused && focused->kind() == ControlKind::TextBox) return "type \"" + pick(kTexts) + "\"";
+            if (focused && focused->kind() == ControlKind::TextBox) {
+                // In a dialog people often type what it shows them.
+                if (f != &app->main_form() && uniform(0, 1) == 0)
+                    if (auto shown = shown_text(*f)) return "type \"" + *shown + "\"";
+                return "type \"" + pick(kTexts) + "\"";
+            }
             return "key Enter";
         }
         if (roll < 93) {
@@ -161,6 +179,8 @@ public:
     }
 
     int starts() const { return starts_; }
+    // Lines of the move history seen being added, by their first word ("Red", "Blue").
+    std::map<std::string, int> history;
 
 private:
     inline static const std::vector<std::string> kKeys = {
@@ -202,12 +222,21 @@ private:
     template <class Kinds>
     std::optional<std::string> pick_control(const Form& f, Kinds kinds)
     {
-        std::vector<const Control*> board, others;
+        std::vector<const Control*> board, buttons, others;
+        const bool dialog = &f != &app->main_form();
         for (const auto& c : f.controls()) {
             if (!kinds(c->kind()) || !reachable(*c)) continue;
-            (c->name() == "Chip" || c->name() == "imgA" ? board : others).push_back(c.get());
+            if (c->name() == "Chip" || c->name() == "imgA") board.push_back(c.get());
+            else if (dialog && c->kind() == ControlKind::CommandButton) buttons.push_back(c.get());
+            else others.push_back(c.get());
         }
-        // The board is where most of a game's clicks go.
+        // The board is where most of a game's clicks go, the buttons where a dialog's go.
+        if (!buttons.empty() && (others.empty() || uniform(0, 1) == 0)) {
+            // People cancel a dialog less often than they go through it.
+            const Control* b = pick(buttons);
+            if (forms::strip_access_marks(b->caption()) == "Cancel" && uniform(0, 3) > 0) b = pick(buttons);
+            return name_of(f, *b);
+        }
         auto& from = !board.empty() && (others.empty() || uniform(0, 1) == 0) ? board : others;
         if (from.empty()) return std::nullopt;
         return name_of(f, *pick(from));
@@ -227,6 +256,62 @@ private:
         return "menu " + pick(items)->name();
     }
 
+    // A chip of the side to move when none was clicked last; else, mostly, a square a step or a
+    // jump away from it.
+    std::optional<std::string> move_click(const Form& f)
+    {
+        const forms::Variable* turn = app->registry().find_variable("RedToMove");
+        if (!turn) return std::nullopt;
+        const bool red = turn->get(-1).truthy();
+        if (chosen_ > 0 && uniform(0, 3) > 0) {
+            // Mostly a step forward, red up the board and blue down; else any step or jump.
+            const int forward = uniform(0, 1) == 0 ? 7 : 9;
+            const int square = chosen_ + (uniform(0, 3) > 0 ? (red ? forward : -forward) : pick(kReach));
+            chosen_ = 0;
+            const Control* c = f.find("imgA", square);
+            if (c && reachable(*c)) return name_of(f, *c);
+            return std::nullopt;
+        }
+        std::vector<const Control*> own;
+        for (int square = 1; square <= 64; ++square) {
+            const Control* c = f.find("Chip", square);
+            if (!c || !reachable(*c)) continue;
+            const std::string& kind = c->tag();
+            if (red ? kind == "r" || kind == "rd" : kind == "b" || kind == "bd") own.push_back(c);
+        }
+        if (own.empty()) return std::nullopt;
+        const Control* c = pick(own);
+        chosen_ = c->index();
+        return name_of(f, *c);
+    }
+
+    // The caption of a label the window shows, when it is a short text a person can type.
+    std::optional<std::string> shown_text(const Form& f)
+    {
+        std::vector<std::string> texts;
+        for (const auto& c : f.controls()) {
+            if (c->kind() != ControlKind::Label || !reachable(*c)) continue;
+            const std::string& t = c->caption();
+            if (!t.empty() && t.size() <= 12 && t.find_first_of("\"\\\r\n") == std::string::npos) texts.push_back(t);
+        }
+        if (texts.empty()) return std::nullopt;
+        return pick(texts);
+    }
+
+    // The history list of the main window grows by one line per move.
+    void count_history(const Form& f)
+    {
+        const Control* list = f.find("List2");
+        if (!list) return;
+        const auto& items = list->items();
+        if (items.size() < history_seen_) history_seen_ = 0;
+        for (std::size_t i = history_seen_; i < items.size(); ++i) ++history[items[i].substr(0, items[i].find(' '))];
+        history_seen_ = items.size();
+    }
+
+    inline static const std::vector<int> kReach = {7, 9, -7, -9, 14, 18, -14, -18};
+    int chosen_ = 0;
+    std::size_t history_seen_ = 0;
     std::mt19937_64 random_;
     std::uint64_t seed_;
     int events_left_;
@@ -295,6 +380,7 @@ int main(int argc, char** argv)
     std::cout << "soak seed " << seed << ": " << person.made.load() << " commands, " << person.starts() + 1
               << " program(s)\n";
     for (const auto& [what, n] : transcript.reached) std::cout << "  " << n << " x " << what << "\n";
+    for (const auto& [side, n] : person.history) std::cout << "  " << n << " x history line \"" << side << " > ...\"\n";
     if (person.failure.empty()) return 0;
     std::cout << "FAILED: " << person.failure << "; replay: pelorn-scenario --keep-going " << replay_name
               << "\nlast lines:\n";
