@@ -67,18 +67,17 @@ void PelornsWindow::Command11_Click()
 
 bool PelornsWindow::play_waiting_capture()
 {
-    // Not while a path is being played: its capture reports keep timers running.
-    if (playing_path_ || Mode != "Computer" || ctl("Label12").caption().empty()) return false;
+    if (Mode != "Computer" || ctl("Label12").caption().empty()) return false;
     const std::string computer = ctl("commm").caption();
-    if (computer == "blue" && blue_to_move()) {
-        Command11_Click();
-        return true;
-    }
-    if (computer == "red" && red_to_move()) {
-        Command12_Click();
-        return true;
-    }
-    return false;
+    const bool blue = computer == "blue" && blue_to_move();
+    const bool red = computer == "red" && red_to_move();
+    if (!blue && !red) return false;
+    // A path already being played (a timer firing while its capture report is open) goes on
+    // where it is; it is not played a second time.
+    if (playing_path_) return true;
+    if (blue) Command11_Click();
+    else Command12_Click();
+    return true;
 }
 
 }  // namespace pelorn

@@ -296,7 +296,7 @@ private:
     void score_candidates(bool minmax);
     void pick_best_candidate(bool minmax);
     void play_candidate_item(int item);
-    // Plays the computer's capture that waits for the mouse; false when none waits.
+    // Plays the computer's capture that waits for the mouse; false when none waits or is under way.
     bool play_waiting_capture();
     void play_capture_path();
     int attempt_depth_ = -1;
