@@ -146,7 +146,8 @@ bool PelornsWindow::move_clock_time_out()
     bool played_waiting_capture = false;
     resume_next([&] { played_waiting_capture = play_waiting_capture(); });
     if (played_waiting_capture) {
-        // The computer's capture waited for the mouse all this time; playing it passed the turn.
+        // The computer's capture waited for the mouse all this time, or is being played: the turn
+        // passes with it.
     } else if (RedToMove == 0) {
         resume_next([&] { mark_side_to_move(true); });
         resume_next([&] { prog.msgbox("Times up! Red's Turn"); });
