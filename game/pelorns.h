@@ -93,11 +93,32 @@ public:
     void Command3_Click();
     void revcol_Timer();
 
-    // The computer player's services to the game flow.
+    // The computer player: turn drivers, steps, crowned moves, candidates, captures, triggers.
     void Command4_Click();
     void Command9_Click();
     void list_blue_steps();
-    void Form_MouseMove();
+    void blue_step();
+    void red_step();
+    void btovi();
+    void rtovi();
+    void Command10_Click();
+    void Command15_Click();
+    void getmaxx();
+    void alphabeta();
+    void redCOM();
+    void blueCOM();
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Chip_MouseMove(std::int16_t Index, std::int16_t Button, std::int16_t Shift, double X, double Y);
+    void imgA_MouseMove(std::int16_t Index, std::int16_t Button, std::int16_t Shift, double X, double Y);
+    void List2_MouseMove(std::int16_t Button, std::int16_t Shift, double X, double Y);
+    void Form_MouseMove(std::int16_t Button, std::int16_t Shift, double X, double Y);
+    void SEL_CHIP();
+    void blue_step_ahead();
+    void movmove();
+    void TESTTAG();
+    void select_other();
 
     // The pending capture path.
     void Label12_Change();
@@ -195,6 +216,20 @@ public:
     forms::Value BfsTries;
     std::int16_t BlueRandomStart = 0;
     forms::Value StepMarks[65];
+    // The computer's candidate loops count in the slot where the red keys keep their pick flag.
+    forms::Value& CandidateIndex = RedChipPicked;
+    // The look-ahead step chooser's records, by slot.
+    forms::Value LookSquare1[11];
+    forms::Value LookSquare2[11];
+    forms::Value LookOp1[11];
+    forms::Value LookOp2[11];
+    // Operation names that nothing sets and the two totals of their weights that nothing reads.
+    forms::Value OpName1;
+    forms::Value OpName2;
+    forms::Value OpName3;
+    forms::Value OpName4;
+    double OpTotal1 = 0;
+    std::uint8_t OpTotal2 = 0;
     // The travelling label's origin and target squares.
     forms::Value TravelOrigin;
     forms::Value TravelTarget;
@@ -261,6 +296,37 @@ private:
                              bool go_on_after_failure);
     void player_chip_box(bool red, std::int16_t key_code);
     void player_destination_box(bool red, std::int16_t key_code);
+
+    // The computer player's working parts.
+    // One move attempt of the computer: the chip, then the square, as a person clicks them.
+    void computer_move(int from, int to);
+    // Whether the computer leaves the board alone now: the game is over or ending, or this call
+    // came from the turn change of the computer's own refused attempt.
+    bool computer_stands_still() const;
+    int loop_depth() const;
+    // Whether the board takes a move of the chip on the square to the target when no capture is
+    // due; whether the chip has any such move.
+    bool is_open_target(int square, int target);
+    bool has_open_target(int square);
+    // A crowned chip's moves to randomly drawn squares, until the turn has passed.
+    void crowned_random_move(bool red);
+    // A whole number from 1 to n, each equally likely, the random source mixed with the clock first.
+    int computer_draw(int n);
+    bool blue_guards_pass();
+    void blue_bfs_passes();
+    void replay_candidates_from_end();
+    void blue_scored_move(bool minmax);
+    void play_red_move();
+    // The candidate scoring of "minmax move" (minmax) and "alphabeta".
+    void score_candidates(bool minmax);
+    void pick_best_candidate(bool minmax);
+    void play_candidate_item(int item);
+    // Plays the computer's capture that waits for the mouse; false when none waits or is under way.
+    bool play_waiting_capture();
+    void play_capture_path();
+    int attempt_depth_ = -1;
+    bool playing_path_ = false;
+    std::uint64_t computer_attempts_ = 0;
 };
 
 }  // namespace pelorn

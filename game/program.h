@@ -44,7 +44,7 @@ public:
     MoveModule Move;
     CaptureModule Capture{*this};
     ComputationModule Computation{*this};
-    ComputerModule Module1;
+    ComputerModule Module1{*this};
     NetworkModule Network{*this};
     PelornsWindow Pelorns;
     LevelWindow frmLevel;

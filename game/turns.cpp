@@ -143,7 +143,12 @@ bool PelornsWindow::move_clock_time_out()
             resume_next([&] { trap2_Click(); });
     }
 
-    if (RedToMove == 0) {
+    bool played_waiting_capture = false;
+    resume_next([&] { played_waiting_capture = play_waiting_capture(); });
+    if (played_waiting_capture) {
+        // The computer's capture waited for the mouse all this time, or is being played: the turn
+        // passes with it.
+    } else if (RedToMove == 0) {
         resume_next([&] { mark_side_to_move(true); });
         resume_next([&] { prog.msgbox("Times up! Red's Turn"); });
         if (test_or_true([&] { return Mode == "Computer"; })) {

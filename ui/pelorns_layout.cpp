@@ -108,6 +108,8 @@ Entry chip_label(int index)
     if (d && index <= 24) s.tag("r").back(0xFF);
     else if (d && index >= 41) s.tag("b").back(0xFF0000);
     else if (d) s.tag(" ");
+    // The parked labels carry the red kind all run; the computer's candidate probes read it there.
+    else s.tag("r");
     return s;
 }
 

@@ -74,7 +74,7 @@ protected:
         }
         if (line_.starts_with("[window]") || line_.starts_with("[msgbox] \"") || line_.starts_with("[refused]") ||
             line_.starts_with("[net]") || line_.starts_with("[help]") || line_.starts_with("[error]"))
-            ++reached[line_.substr(0, line_.find(" title="))];
+            ++reached[without_numbers(line_.substr(0, line_.find(" title=")))];
         last.push_back(std::move(line_));
         if (last.size() > 80) last.pop_front();
         line_.clear();
@@ -82,6 +82,14 @@ protected:
     }
 
 private:
+    // Texts that differ only in their numbers (a capture's chips, a score) count as one.
+    static std::string without_numbers(std::string text)
+    {
+        for (char& ch : text)
+            if (ch >= '0' && ch <= '9') ch = '#';
+        return text;
+    }
+
     std::string line_;
 };
 
@@ -99,11 +107,37 @@ bool is_pointer_kind(ControlKind k)
     }
 }
 
+// The control's place on its window, in twips.
+struct Place {
+    int left, top, right, bottom;
+};
+Place place_of(const Control& c)
+{
+    Place p{c.left(), c.top(), c.left() + c.width(), c.top() + c.height()};
+    for (const Control* k = c.container(); k; k = k->container()) {
+        p.left += k->left();
+        p.right += k->left();
+        p.top += k->top();
+        p.bottom += k->top();
+    }
+    return p;
+}
+
+// The main window's history list lies above the work controls placed within its bounds: a
+// person can neither see nor click them. Only the two hint labels are drawn above it.
+bool under_the_history(const Control& c)
+{
+    const Control* history = c.form().find("List2");
+    if (!history || &c == history || c.name() == "Label14" || c.name() == "Label16") return false;
+    const Place h = place_of(*history), p = place_of(c);
+    return p.left >= h.left && p.right <= h.right && p.top >= h.top && p.bottom <= h.bottom;
+}
+
 bool reachable(const Control& c)
 {
     for (const Control* k = &c; k; k = k->container())
         if (!k->visible() || !k->enabled()) return false;
-    return true;
+    return !under_the_history(c);
 }
 
 // A person at the keyboard and mouse, who only does what the windows let them do.
@@ -156,7 +190,7 @@ private:
 
         const int roll = uniform(0, 99);
         if (roll < 30) return wait();
-        if (roll < 45) {
+        if (roll < 50) {
             // Someone playing the game: a chip of the side to move, then a free square near it;
             // the value of a capture, read off the dialog.
             if (auto line = play(*f)) return *line;
@@ -165,9 +199,10 @@ private:
             if (auto c = pick_control(*f, is_pointer_kind)) return (uniform(0, 19) == 0 ? "press " : "click ") + *c;
             return wait();
         }
-        if (roll < 70) return menu(*f);
-        if (roll < 80) return "key " + pick(kKeys);
-        if (roll < 86) {
+        // Rare enough that a game runs a while before "Quit Game" ends it.
+        if (roll < 64) return menu(*f);
+        if (roll < 76) return "key " + pick(kKeys);
+        if (roll < 83) {
             const Control* focused = f->focused();
             if (focused && focused->kind() == ControlKind::TextBox) return "type \"" + pick(kTexts) + "\"";
             return "key Enter";
@@ -189,7 +224,11 @@ private:
     {
         const Control* history = app && !app->ended() ? app->main_form().find("List2") : nullptr;
         const int lines = history ? history->list_count() : 0;
-        if (lines > history_lines_) moves[last_kind_] += lines - history_lines_;
+        // Each new line by its side ("Red", "Blue") and the input after which it came.
+        for (int i = std::min(history_lines_, lines); i < lines; ++i) {
+            const std::string& line = history->list(i);
+            ++moves[line.substr(0, line.find(' ')) + " after " + last_kind_];
+        }
         history_lines_ = lines;
     }
 
@@ -244,12 +283,21 @@ private:
     template <class Kinds>
     std::optional<std::string> pick_control(const Form& f, Kinds kinds)
     {
-        std::vector<const Control*> board, others;
+        std::vector<const Control*> board, buttons, others;
+        const bool dialog = &f != &app->main_form();
         for (const auto& c : f.controls()) {
             if (!kinds(c->kind()) || !reachable(*c)) continue;
-            (c->name() == "Chip" || c->name() == "imgA" ? board : others).push_back(c.get());
+            if (c->name() == "Chip" || c->name() == "imgA") board.push_back(c.get());
+            else if (dialog && c->kind() == ControlKind::CommandButton) buttons.push_back(c.get());
+            else others.push_back(c.get());
         }
-        // The board is where most of a game's clicks go.
+        // The board is where most of a game's clicks go, the buttons where a dialog's go.
+        if (!buttons.empty() && (others.empty() || uniform(0, 1) == 0)) {
+            // People cancel a dialog less often than they go through it.
+            const Control* b = pick(buttons);
+            if (forms::strip_access_marks(b->caption()) == "Cancel" && uniform(0, 3) > 0) b = pick(buttons);
+            return name_of(f, *b);
+        }
         auto& from = !board.empty() && (others.empty() || uniform(0, 1) == 0) ? board : others;
         if (from.empty()) return std::nullopt;
         return name_of(f, *pick(from));
@@ -269,32 +317,8 @@ private:
             return std::string(ok && reachable(*ok) ? "click frmLevel.cmdOk" : "click frmLevel.Command3");
         }
         if (&f != &app->main_form()) return std::nullopt;
-        const forms::Variable* turn = app->registry().find_variable("RedToMove");
-        const bool red = turn && turn->get(-1).truthy();
-        const auto chip_at = [&f](int square) { return f.find("Chip", square); };
-        if (picked_ == 0 || uniform(0, 3) == 0) {
-            std::vector<int> mine;
-            for (int square = 1; square <= 64; ++square) {
-                const Control* chip = chip_at(square);
-                if (!chip || !chip->visible() || !reachable(*chip)) continue;
-                const std::string& kind = chip->tag();
-                if (red ? kind == "r" || kind == "rd" : kind == "b" || kind == "bd") mine.push_back(square);
-            }
-            if (mine.empty()) return std::nullopt;
-            picked_ = pick(mine);
-            return "click Chip(" + std::to_string(picked_) + ")";
-        }
-        std::vector<int> targets;
-        for (int step : {7, 9, -7, -9, 14, 18, -14, -18}) {
-            const int t = picked_ + step;
-            const Control* square = f.find("imgA", t);
-            const Control* chip = chip_at(t);
-            if (square && reachable(*square) && square->tag() != "blank" && chip && !chip->visible())
-                targets.push_back(t);
-        }
-        picked_ = 0;
-        if (targets.empty()) return std::nullopt;
-        return "click imgA(" + std::to_string(pick(targets)) + ")";
+        if (auto c = move_click(f)) return "click " + *c;
+        return std::nullopt;
     }
 
     static std::string trimmed(std::string text)
@@ -321,11 +345,62 @@ private:
         return "menu " + item->name();
     }
 
+    // A chip of the side to move when none was clicked last; else, mostly, a square a step or a
+    // jump away from it.
+    std::optional<std::string> move_click(const Form& f)
+    {
+        const forms::Variable* turn = app->registry().find_variable("RedToMove");
+        if (!turn) return std::nullopt;
+        const bool red = turn->get(-1).truthy();
+        const auto kind_at = [&f](int square) -> std::string {
+            const Control* c = f.find("Chip", square);
+            return c && c->visible() ? c->tag() : "";
+        };
+        const auto own = [red](const std::string& kind) {
+            return red ? kind == "r" || kind == "rd" : kind == "b" || kind == "bd";
+        };
+        const auto free_dark = [&](int square) {
+            const Control* c = f.find("imgA", square);
+            return c && reachable(*c) && c->tag() != "blank" && kind_at(square).empty();
+        };
+        // The squares a chip on `from` lands on by jumping an adjacent chip of the other side.
+        const auto jumps = [&](int from) {
+            std::vector<int> out;
+            for (int d : {7, 9, -7, -9}) {
+                const std::string over = kind_at(from + d);
+                if (!over.empty() && !own(over) && free_dark(from + 2 * d)) out.push_back(from + 2 * d);
+            }
+            return out;
+        };
+        if (chosen_ > 0 && uniform(0, 3) > 0) {
+            // A capture when there is one, as the rules ask; else mostly a step forward.
+            std::vector<int> landings = jumps(chosen_);
+            const int forward = uniform(0, 1) == 0 ? 7 : 9;
+            const int square = !landings.empty() ? pick(landings)
+                                                 : chosen_ + (uniform(0, 3) > 0 ? (red ? forward : -forward) : pick(kReach));
+            chosen_ = landings.empty() ? 0 : square;    // a capture may go on from where it landed
+            const Control* c = f.find("imgA", square);
+            if (c && reachable(*c)) return name_of(f, *c);
+            return std::nullopt;
+        }
+        std::vector<int> mine, capturing;
+        for (int square = 1; square <= 64; ++square) {
+            const Control* c = f.find("Chip", square);
+            if (!c || !reachable(*c) || !own(c->tag())) continue;
+            mine.push_back(square);
+            if (!jumps(square).empty()) capturing.push_back(square);
+        }
+        if (mine.empty()) return std::nullopt;
+        chosen_ = pick(capturing.empty() ? mine : capturing);
+        return "Chip(" + std::to_string(chosen_) + ")";
+    }
+
+    inline static const std::vector<int> kReach = {7, 9, -7, -9, 14, 18, -14, -18};
+    int chosen_ = 0;
     std::mt19937_64 random_;
     std::uint64_t seed_;
     int events_left_;
     int starts_ = 0;
-    int picked_ = 0;        // the chip the player means to move next, or 0
     std::string last_kind_;
     std::string last_line_;
     int history_lines_ = 0;
@@ -394,7 +469,7 @@ int main(int argc, char** argv)
     std::cout << "soak seed " << seed << ": " << person.made.load() << " commands, " << person.starts() + 1
               << " program(s)\n";
     for (const auto& [what, n] : transcript.reached) std::cout << "  " << n << " x " << what << "\n";
-    for (const auto& [kind, n] : person.moves) std::cout << "  " << n << " x move after " << kind << "\n";
+    for (const auto& [kind, n] : person.moves) std::cout << "  " << n << " x move by " << kind << "\n";
     for (const auto& [boxes, n] : person.handovers) std::cout << "  " << n << " x key from " << boxes << "\n";
     if (person.failure.empty()) return 0;
     std::cout << "FAILED: " << person.failure << "; replay: pelorn-scenario --keep-going " << replay_name
