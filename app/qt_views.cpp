@@ -594,7 +594,11 @@ void FormWindow::apply(View& v, forms::Control& c)
         break;
     case K::TextBox: {
         auto* edit = static_cast<QLineEdit*>(w);
-        if (edit->text() != caption) edit->setText(caption);
+        if (edit->text() != caption) {
+            edit->setText(caption);
+            // A long text shows its beginning, as the old boxes did; typing goes on at the end.
+            edit->setCursorPosition(edit->hasFocus() ? static_cast<int>(caption.size()) : 0);
+        }
         edit->setFrame(c.entry().border_style != 0);
         edit->setAlignment(horizontal(c.entry().alignment) | Qt::AlignVCenter);
         set_role(pal, QPalette::Base, back, false);
