@@ -1,4 +1,5 @@
 // The chip census: how many chips each side has, where they stand and what they are worth.
+#include <initializer_list>
 #include <string>
 
 #include "forms/errors.h"
@@ -30,9 +31,19 @@ Found chip_on(forms::Control& chip)
 
 }  // namespace
 
-void PelornsWindow::census_scan(bool full)
+void PelornsWindow::census(bool full)
 {
     using forms::resume_next;
+    BlueCount = 0;
+    RedCount = 0;
+    BlueSum = 0;
+    RedSum = 0;
+    // The full census also rebuilds both sides' lists and blue's candidate steps.
+    const std::initializer_list<const char*> lists = {"List3", "List4", "List5", "List6"};
+    for (const char* list : lists) {
+        resume_next([&] { ctl(list).clear(); });
+        if (!full) break;
+    }
     for (int square = 1; square <= 63; ++square) {
         Found found;
         resume_next([&] { found = chip_on(Chip(square)); });
@@ -54,34 +65,16 @@ void PelornsWindow::census_scan(bool full)
             resume_next([&] { RedSum = RedSum + worth; });
         }
     }
-}
-
-void PelornsWindow::cnt()
-{
-    using forms::resume_next;
-    BlueCount = 0;
-    RedCount = 0;
-    BlueSum = 0;
-    RedSum = 0;
-    resume_next([&] { ctl("List3").clear(); });
-    census_scan(false);
-    if (forms::test_or_true([&] { return RedCount == 0 || BlueCount == 0; })) resume_next([&] { comp_score(); });
-}
-
-void PelornsWindow::Command5_Click()
-{
-    using forms::resume_next;
-    BlueCount = 0;
-    RedCount = 0;
-    BlueSum = 0;
-    RedSum = 0;
-    for (const char* list : {"List3", "List4", "List5", "List6"}) resume_next([&] { ctl(list).clear(); });
-    census_scan(true);
     // Red's squares, the last one found first.
-    for (int i = RedCount.to_int32(); i >= 1; --i)
-        resume_next([&] { ctl("List6").add_item(element(RedSquares, i).to_text()); });
+    if (full)
+        for (int i = RedCount.to_int32(); i >= 1; --i)
+            resume_next([&] { ctl("List6").add_item(element(RedSquares, i).to_text()); });
     if (forms::test_or_true([&] { return RedCount == 0 || BlueCount == 0; })) resume_next([&] { comp_score(); });
 }
+
+void PelornsWindow::cnt() { census(false); }
+
+void PelornsWindow::Command5_Click() { census(true); }
 
 void PelornsWindow::Command8_Click()
 {

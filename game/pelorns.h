@@ -241,8 +241,8 @@ private:
     void wire_game_flow();
     void wire_computer();
     void wire_keyboard();
-    // One pass of the census over the board; the full census also lists blue's chips and steps.
-    void census_scan(bool full);
+    // A census of the board; the full one also lists both sides' chips and blue's steps.
+    void census(bool full);
     // Whether a game is being played: a mode of play is set and the game has not ended.
     bool game_running() const;
     // Forgets a capture that was under way when a game is started or given up.
