@@ -10,9 +10,7 @@ void PelornsWindow::wire_computer()
 {
     using forms::Event;
     using forms::EventArgs;
-    const auto click = [this](const char* control, void (PelornsWindow::*handler)()) {
-        on(control, Event::Click, [this, handler](EventArgs&) { (this->*handler)(); });
-    };
+    const auto click = [this](const char* control, Action action) { on_event(control, Event::Click, action); };
     click("Command4", &PelornsWindow::Command4_Click);
     click("Command9", &PelornsWindow::Command9_Click);
     click("Command10", &PelornsWindow::Command10_Click);
@@ -30,9 +28,7 @@ void PelornsWindow::wire_computer()
     on("Form", Event::MouseMove, [this](EventArgs& e) { Form_MouseMove(e.button, e.shift, e.x, e.y); });
 
     auto& r = prog.registry();
-    const auto proc = [&r, this](const char* name, void (PelornsWindow::*fn)()) {
-        r.procedure(name, std::function<void()>([this, fn] { (this->*fn)(); }));
-    };
+    const auto proc = [this](const char* name, Action action) { name_procedure(name, action); };
     proc("Command4_Click", &PelornsWindow::Command4_Click);
     proc("Command9_Click", &PelornsWindow::Command9_Click);
     proc("list_blue_steps", &PelornsWindow::list_blue_steps);

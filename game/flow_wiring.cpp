@@ -9,12 +9,8 @@ void PelornsWindow::wire_game_flow()
 {
     using forms::Event;
     using forms::EventArgs;
-    const auto click = [this](const char* control, void (PelornsWindow::*handler)()) {
-        on(control, Event::Click, [this, handler](EventArgs&) { (this->*handler)(); });
-    };
-    const auto tick = [this](const char* timer, void (PelornsWindow::*handler)()) {
-        on(timer, Event::Timer, [this, handler](EventArgs&) { (this->*handler)(); });
-    };
+    const auto click = [this](const char* control, Action action) { on_event(control, Event::Click, action); };
+    const auto tick = [this](const char* timer, Action action) { on_event(timer, Event::Timer, action); };
     on("Form", Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e.cancel, e.unload_mode); });
     on("Form", Event::LostFocus, [this](EventArgs&) { Form_LostFocus(); });
     click("mnuItmNewServer", &PelornsWindow::mnuItmNewServer_Click);
@@ -45,9 +41,7 @@ void PelornsWindow::wire_game_flow()
     on("WINN", Event::Change, [this](EventArgs&) { WINN_Change(); });
 
     auto& r = prog.registry();
-    const auto proc = [&r, this](const char* name, void (PelornsWindow::*fn)()) {
-        r.procedure(name, std::function<void()>([this, fn] { (this->*fn)(); }));
-    };
+    const auto proc = [this](const char* name, Action action) { name_procedure(name, action); };
     proc("mnuItmNewServer_Click", &PelornsWindow::mnuItmNewServer_Click);
     proc("mnuItmNewOff_Click", &PelornsWindow::mnuItmNewOff_Click);
     proc("show_start_chips", &PelornsWindow::show_start_chips);

@@ -42,6 +42,16 @@ PelornsWindow::PelornsWindow(Program& program) : Form(program, "Pelorns", ui::pe
     register_names();
 }
 
+void PelornsWindow::on_event(const char* control, Event event, Action action)
+{
+    on(control, event, [this, action](EventArgs&) { (this->*action)(); });
+}
+
+void PelornsWindow::name_procedure(const char* name, Action action)
+{
+    prog.registry().procedure(name, std::function<void()>([this, action] { (this->*action)(); }));
+}
+
 void PelornsWindow::register_names()
 {
     auto& r = prog.registry();

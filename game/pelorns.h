@@ -52,8 +52,9 @@ public:
     void Timer12_Timer();
     void Timer4_Timer();
 
-    // Turns and the first move.
+    // Turns and the first move; the name label of the side to move is white, the other black.
     void turning();
+    void mark_side_to_move(bool red);
     void Timer3_Timer();
     void tmove_Timer();
     void Timer10_Timer();
@@ -238,6 +239,10 @@ public:
 
 private:
     void register_names();
+    // A handler that takes none of its event's arguments, and a procedure the scripts call by name.
+    using Action = void (PelornsWindow::*)();
+    void on_event(const char* control, forms::Event event, Action action);
+    void name_procedure(const char* name, Action action);
     void wire_game_flow();
     void wire_computer();
     void wire_keyboard();
@@ -250,8 +255,6 @@ private:
     void reset_board_cells();
     void prepare_new_board();
     void disarm_close();
-    // Paints the name label of the side to move white and the other black.
-    void mark_side_to_move(bool red);
     // The move clock ran out; false when the side must capture first and the tick ends.
     bool move_clock_time_out();
     // The ways a game ends; they differ in a few steps of the one sequence.

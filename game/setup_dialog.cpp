@@ -10,7 +10,6 @@ namespace pelorn {
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kRed = 0xFF;
 constexpr std::uint32_t kBlue = 0xFF0000;
 constexpr int kShowContext = 1;
@@ -66,8 +65,7 @@ bool LevelWindow::apply_first_mover()
     if (shown != kBlue && shown != kRed) return false;
     const bool red = shown == kRed;
     main.ctl("Label19").set_caption(red ? "True" : "False");
-    main.ctl(red ? "Label3" : "Label4").set_back_color(kWhite);
-    main.ctl(red ? "Label4" : "Label3").set_back_color(0);
+    main.mark_side_to_move(red);
     control("Label8").set_caption(red ? "First to move RED.." : "First to move BLUE..");
     return true;
 }
