@@ -230,7 +230,8 @@ QWidget* QtRuntime::anchor_window() const
 {
     if (QWidget* active = QApplication::activeWindow(); active && dynamic_cast<FormWindow*>(active)) return active;
     if (!app_) return nullptr;
-    for (auto it = app_->modal_forms().rbegin(); it != app_->modal_forms().rend(); ++it)
+    const std::vector<forms::Form*> modal = app_->modal_forms();
+    for (auto it = modal.rbegin(); it != modal.rend(); ++it)
         if (FormWindow* w = window_of(**it); w && w->isVisible()) return w;
     if (FormWindow* w = window_of(app_->main_form()); w && w->isVisible()) return w;
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace forms {
 
@@ -31,19 +32,31 @@ Form* Application::find_form(std::string_view name) const
 int Application::msgbox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title)
 {
     MessageBoxRequest req{std::string(text), buttons, icon, title.empty() ? this->title() : std::string(title)};
-    ++open_boxes_;
+    layers_.push_back(nullptr);
     ++boxes_opened_;
+    // Loops nest, so the box's layer is the topmost when its loop returns.
     struct Close {
-        int& n;
-        ~Close() { --n; }
-    } close{open_boxes_};
+        std::vector<Form*>& layers;
+        ~Close() { layers.pop_back(); }
+    } close{layers_};
     return runtime_.message_box(req);
+}
+
+int Application::open_message_boxes() const
+{
+    return static_cast<int>(std::count(layers_.begin(), layers_.end(), nullptr));
+}
+
+std::vector<Form*> Application::modal_forms() const
+{
+    std::vector<Form*> forms;
+    std::copy_if(layers_.begin(), layers_.end(), std::back_inserter(forms), [](Form* f) { return f != nullptr; });
+    return forms;
 }
 
 Form* Application::active_form() const
 {
-    if (open_boxes_ > 0) return nullptr;
-    if (!modal_forms_.empty()) return modal_forms_.back();
+    if (!layers_.empty()) return layers_.back();
     for (auto it = shown_order_.rbegin(); it != shown_order_.rend(); ++it)
         if ((*it)->loaded() && (*it)->visible()) return *it;
     return nullptr;
@@ -51,14 +64,14 @@ Form* Application::active_form() const
 
 bool Application::accepts_input(const Form& form) const
 {
-    if (ended_ || open_boxes_ > 0 || !form.loaded() || !form.visible() || !form.enabled()) return false;
-    return modal_forms_.empty() || modal_forms_.back() == &form;
+    if (ended_ || !form.loaded() || !form.visible() || !form.enabled()) return false;
+    return layers_.empty() || layers_.back() == &form;
 }
 
 void Application::pop_modal(Form& f)
 {
-    auto it = std::find(modal_forms_.rbegin(), modal_forms_.rend(), &f);
-    if (it != modal_forms_.rend()) modal_forms_.erase(std::next(it).base());
+    auto it = std::find(layers_.rbegin(), layers_.rend(), &f);
+    if (it != layers_.rend()) layers_.erase(std::next(it).base());
 }
 
 void Application::note_shown(Form& f)

@@ -46,14 +46,19 @@ public:
     // Message boxes. An empty title gives the program's title.
     int msgbox(std::string_view text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
                std::string_view title = {});
-    int open_message_boxes() const { return open_boxes_; }
+    int open_message_boxes() const;
     // Counts every message box ever opened, so input can tell one opened under it.
     std::uint64_t message_boxes_opened() const { return boxes_opened_; }
 
-    // Modal windows, innermost last.
-    const std::vector<Form*>& modal_forms() const { return modal_forms_; }
-    // The window that takes input now: the innermost modal window, or the last shown one;
-    // nullptr while a message box is open.
+    // The modal windows and message boxes open now, in the order they opened (each runs a nested
+    // loop inside the one before it); nullptr stands for a message box. The last one takes input.
+    const std::vector<Form*>& modal_layers() const { return layers_; }
+    // The modal windows among them, innermost last.
+    std::vector<Form*> modal_forms() const;
+    // Whether the topmost layer is a message box, which takes the input until it is answered.
+    bool box_on_top() const { return !layers_.empty() && !layers_.back(); }
+    // The window that takes input now: the topmost modal window, or the last shown one;
+    // nullptr while a message box is on top.
     Form* active_form() const;
     // Whether a person can reach this window now.
     bool accepts_input(const Form& form) const;
@@ -85,7 +90,7 @@ public:
     static bool menu_reachable(const Control& item);
 
     // Internal to Form.
-    void push_modal(Form& f) { modal_forms_.push_back(&f); }
+    void push_modal(Form& f) { layers_.push_back(&f); }
     void pop_modal(Form& f);
     void note_shown(Form& f);
 
@@ -97,9 +102,8 @@ private:
     Registry registry_;
     RandomSource random_;
     std::vector<Form*> forms_;
-    std::vector<Form*> modal_forms_;
+    std::vector<Form*> layers_;
     std::vector<Form*> shown_order_;
-    int open_boxes_ = 0;
     std::uint64_t boxes_opened_ = 0;
     bool ended_ = false;
     int delivery_depth_ = 0;

@@ -500,9 +500,10 @@ void Session::check_window(const Form& f)
 {
     if (app().ended()) refuse("the program has ended");
     if (!f.loaded() || !f.visible()) refuse(f.name() + " is not shown");
-    if (runtime_->open_box()) refuse("a message box is open");
-    const auto& modal = app_->modal_forms();
-    if (!modal.empty() && modal.back() != &f) refuse(f.name() + " is beneath the modal window " + modal.back()->name());
+    // The modal window or message box opened last takes the input, whatever lies beneath it.
+    if (app_->box_on_top()) refuse("a message box is open");
+    const auto& layers = app_->modal_layers();
+    if (!layers.empty() && layers.back() != &f) refuse(f.name() + " is beneath the modal window " + layers.back()->name());
     if (!f.enabled()) refuse(f.name() + " is not enabled");
 }
 
@@ -532,7 +533,7 @@ Control& Session::pointer_target(Args a, const char* usage)
 Form& Session::active_window()
 {
     if (app().ended()) refuse("the program has ended");
-    if (runtime_->open_box()) refuse("a message box is open");
+    if (app_->box_on_top()) refuse("a message box is open");
     Form* f = app_->active_form();
     if (!f) refuse("no window is shown");
     if (!f->enabled()) refuse(f->name() + " is not enabled");
@@ -654,6 +655,7 @@ void Session::cmd_answer(Args a)
     if (!result) script_wrong("usage: answer OK|Yes|No|Cancel");
     app();
     if (!runtime_->open_box()) refuse("no message box is open");
+    if (!app_->box_on_top()) refuse("the modal window " + app_->active_form()->name() + " is above the message box");
     if (!runtime_->answer(result)) refuse("the message box has no " + button + " button");
 }
 

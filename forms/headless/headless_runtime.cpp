@@ -143,7 +143,9 @@ const MessageBoxRequest* HeadlessRuntime::open_box() const
 
 bool HeadlessRuntime::answer(int result)
 {
-    if (boxes_.empty() || !has_button(boxes_.back()->request.buttons, result)) return false;
+    // A modal window opened above the box takes the input until it closes.
+    if (boxes_.empty() || (app_ && !app_->box_on_top()) || !has_button(boxes_.back()->request.buttons, result))
+        return false;
     boxes_.back()->result = result;
     return true;
 }

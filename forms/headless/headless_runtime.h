@@ -37,7 +37,8 @@ public:
 
     // The innermost open message box, or nullptr.
     const MessageBoxRequest* open_box() const;
-    // Presses a button of the innermost box; false when it has no such button.
+    // Presses a button of the innermost box; false when it has no such button or a modal window
+    // lies above it.
     bool answer(int result);
 
     std::int64_t now_ms() const override { return now_; }

@@ -333,6 +333,57 @@ TEST_F(DemoOnQt, ModalDialogTakesTypedKeysAndGivesItsAnswerBack)
     EXPECT_EQ(runtime.window_of(*dialog), nullptr);
 }
 
+// A modal window that a timer opens while a message box is open lies above the box: it takes the
+// keys, and the box is answered once the window has closed.
+TEST_F(DemoOnQt, AModalWindowOpenedAboveABoxTakesTheInput)
+{
+    forms::Form* dialog = program->find_form("Dialog");
+    demo->control("Timer1").set_interval(50);
+    click_at(window->client(), centre_of("Check1"));    // enables Timer1, whose tick opens a box
+    enum class Stage { WaitingForBox, DialogAsked, Typed, Answered } stage = Stage::WaitingForBox;
+    bool box_on_top_while_dialog = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QMessageBox* box = open_box();
+        FormWindow* w = runtime.window_of(*dialog);
+        switch (stage) {
+        case Stage::WaitingForBox:
+            if (!box) return;
+            stage = Stage::DialogAsked;
+            runtime.deliver([&] { demo->control("Timer1").set_enabled(false); });
+            // As a timer of the program would: the dialog's loop runs inside the box's.
+            QTimer::singleShot(0, &driver, [&] { runtime.deliver([&] { dialog->show_modal(); }); });
+            return;
+        case Stage::DialogAsked: {
+            if (!w || !w->isVisible()) return;
+            stage = Stage::Typed;
+            EXPECT_EQ(program->active_form(), dialog);
+            EXPECT_EQ(QApplication::activeModalWidget(), w);
+            QWidget* answer = w->view_of(dialog->control("sagot"));
+            press_key(answer, Qt::Key_7, Qt::NoModifier, "7");
+            press_key(answer, Qt::Key_Return, Qt::NoModifier, "\r");
+            return;
+        }
+        case Stage::Typed:
+            if (dialog->loaded() || !box) return;
+            stage = Stage::Answered;
+            box_on_top_while_dialog = program->box_on_top();
+            box->button(QMessageBox::Ok)->click();
+            return;
+        case Stage::Answered: return;
+        }
+    });
+    driver.start(5);
+    // A dialog that takes no input would never close: the test closes it and fails instead of hanging.
+    QTimer::singleShot(2500, &driver, [&] {
+        if (dialog->loaded()) runtime.deliver([&] { dialog->unload(); });
+    });
+    ASSERT_TRUE(wait_until([&] { return stage == Stage::Answered && !open_box(); }));
+    EXPECT_TRUE(box_on_top_while_dialog) << "the box takes the input again once the dialog is gone";
+    EXPECT_EQ(program->registry().find_variable("Dialog.Answer")->get(-1).to_text(), "7");
+    EXPECT_TRUE(program->modal_layers().empty());
+}
+
 TEST_F(DemoOnQt, MenusAndAccessKeysGoThroughTheModel)
 {
     QMenuBar* bar = window->menu_bar();

@@ -117,6 +117,46 @@ TEST(FormsMessageBox, ATimersBoxOpensInsideAnotherBoxesLoop)
     EXPECT_EQ(h.app.open_message_boxes(), 0);
 }
 
+TEST(FormsMessageBox, AModalWindowOpenedAboveABoxTakesTheInputUntilItCloses)
+{
+    Harness h;
+    std::vector<std::string> order;
+    h.main.on("cmdGo", Event::Click, [&](EventArgs&) {
+        h.main.control("tmrOff").set_enabled(true);
+        order.push_back("box " + std::to_string(h.app.msgbox("beneath")));
+    });
+    h.main.on("tmrOff", Event::Timer, [&](EventArgs&) {
+        h.main.control("tmrOff").set_enabled(false);
+        h.dialog.show_modal();
+        order.push_back("dialog returned");
+    });
+    h.dialog.on("cmdOk", Event::Click, [&](EventArgs&) { h.dialog.unload(); });
+    h.main.show();
+    h.then({[&] { h.rt.advance(400); },
+            [&] {
+                EXPECT_EQ(h.app.modal_layers(), (std::vector<forms::Form*>{nullptr, &h.dialog}));
+                EXPECT_FALSE(h.app.box_on_top());
+                EXPECT_EQ(h.app.active_form(), &h.dialog);
+                EXPECT_TRUE(h.app.accepts_input(h.dialog));
+                EXPECT_FALSE(h.app.accepts_input(h.main));
+                EXPECT_EQ(h.rt.open_box()->text, "beneath");
+                EXPECT_FALSE(h.rt.answer(forms::kMsgOK)) << "the box beneath waits for the window above";
+            },
+            h.input([&] { h.app.type_text("ok"); }),
+            [&] { EXPECT_EQ(h.dialog.control("txtAnswer").text(), "ok"); },
+            h.input([&] { h.key(forms::vk::Tab); }),
+            h.input([&] { h.key(forms::vk::Return, 0, '\r'); }),
+            [&] {
+                EXPECT_EQ(h.dialog.loaded(), false);
+                EXPECT_TRUE(h.app.box_on_top());
+                EXPECT_EQ(h.app.active_form(), nullptr);
+            },
+            h.answer(forms::kMsgOK)});
+    EXPECT_FALSE(h.run([&] { h.click(h.main.control("cmdGo")); }));
+    EXPECT_EQ(order, (std::vector<std::string>{"dialog returned", "box 1"}));
+    EXPECT_TRUE(h.app.modal_layers().empty());
+}
+
 TEST(FormsErrors, ResumeNextSkipsAFailingStatementAndLeavesItsTargetAlone)
 {
     Harness h;
