@@ -32,6 +32,7 @@ void PelornsWindow::capture_step(std::int16_t Index)
     auto& capture = prog.Capture;
     const int last = capture.CaptureCount;
     const std::string landing = std::to_string(Index);
+    const std::uint64_t serial = game_serial_;
     bool stepped = false;
     // The next landing square of the sequence under examination; a sequence without one keeps
     // the value of the sequence before it, and there is none before the first.
@@ -89,6 +90,8 @@ void PelornsWindow::capture_step(std::int16_t Index)
             });
         resume_next([&] { Chip(captured).set_visible(false); });
         score_capture(Index, captured);
+        // A new game was set up while the capture's box was open: this step is not its business.
+        if (game_serial_ != serial) return;
         stepped = true;
         break;
     }

@@ -66,6 +66,8 @@ void ComputesWindow::Command7_Click()
     if (wrong) {
         resume_next([&] { control("sagot").set_text(""); });
         resume_next([&] { prog.msgbox("Incorrect Computation try again!!!"); });
+        // A time-out or the game's end may have closed the dialog while the box was open.
+        if (!visible()) return;
         resume_next([&] { control("sagot").set_locked(false); });
         resume_next([&] { control("sagot").set_focus(); });
         return;

@@ -43,6 +43,7 @@ bool PelornsWindow::moves_now(std::string_view kind) const
 
 bool PelornsWindow::game_over() const
 {
+    if (game_ended_) return true;
     // Only True counts: a value never assigned, or anything else, lets play go on.
     try {
         return forms::equals(GameOver, forms::Value(true));
@@ -64,6 +65,9 @@ void PelornsWindow::Chip_Click(std::int16_t Index)
         for (int k = 0; k <= 3; ++k) cpukain(k).set_visible(false);
         ctl("Timer8").set_enabled(false);
     };
+
+    // Under the pause panel the board is out of reach of the keys, the mouse and the computer.
+    if (paused()) return;
 
     BlinkChip = Index;
     ctl("Label16").set_visible(false);

@@ -15,8 +15,9 @@ void PelornsWindow::imgA_Click(std::int16_t& Index)
     using forms::resume_next;
     using forms::test_or_true;
 
-    // A finished game takes no move: a chip selected before its end stays where it is.
-    if (game_over()) return;
+    // A finished or paused game takes no move: a chip selected before stays where it is.
+    if (game_over() || paused()) return;
+    const std::uint64_t serial = game_serial_;
 
     if (test_or_true([&] { return Mode == "Offline"; })) {
         ctl("selector1").set_visible(true);
@@ -52,6 +53,8 @@ void PelornsWindow::imgA_Click(std::int16_t& Index)
         else
             capture_step(Index);
     }
+    // A capture's box may outlive its game: the turn of a game played since is not handed on.
+    if (game_serial_ != serial) return;
     square_click_closing(Index);
 }
 

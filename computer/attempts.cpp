@@ -6,7 +6,7 @@ namespace pelorn {
 
 int PelornsWindow::loop_depth() const
 {
-    return static_cast<int>(prog.modal_forms().size()) + prog.open_message_boxes();
+    return static_cast<int>(prog.modal_layers().size());
 }
 
 void PelornsWindow::computer_move(int from, int to)
@@ -29,7 +29,7 @@ void PelornsWindow::computer_move(int from, int to)
 
 bool PelornsWindow::computer_stands_still() const
 {
-    return game_over() || ending_game_ || attempt_depth_ == loop_depth();
+    return game_over() || attempt_depth_ == loop_depth();
 }
 
 bool PelornsWindow::is_open_target(int square, int target)

@@ -36,13 +36,15 @@ void PelornsWindow::play_capture_path()
     playing_path_ = true;
     // Read once: the search does not run again while the sequence is under way.
     const std::vector<int> squares = path_squares(ctl("Label12").caption());
-    // Each jump: the chip where it now stands, then its next landing square.
-    for (std::size_t k = 0; k + 1 < squares.size(); ++k) {
+    const std::uint64_t serial = game_serial_;
+    // Each jump: the chip where it now stands, then its next landing square. A capture notice
+    // left open may see its game end or a new one begin: the rest of the path is not played.
+    for (std::size_t k = 0; k + 1 < squares.size() && game_serial_ == serial; ++k) {
         Chip_Click(static_cast<std::int16_t>(squares[k]));
         auto landing = static_cast<std::int16_t>(squares[k + 1]);
         imgA_Click(landing);
     }
-    turning();
+    if (game_serial_ == serial) turning();
 }
 
 void PelornsWindow::redCOM() { play_capture_path(); }
@@ -51,14 +53,18 @@ void PelornsWindow::blueCOM() { play_capture_path(); }
 
 void PelornsWindow::Command12_Click()
 {
+    const std::uint64_t serial = game_serial_;
     redCOM();
+    if (game_serial_ != serial) return;
     ctl("Label12").set_caption("");
     CpuCapturing = false;
 }
 
 void PelornsWindow::Command11_Click()
 {
+    const std::uint64_t serial = game_serial_;
     blueCOM();
+    if (game_serial_ != serial) return;
     ctl("Label12").set_caption("");
     CpuCapturing = false;
     ctl("selector1").set_visible(true);
@@ -67,7 +73,7 @@ void PelornsWindow::Command11_Click()
 
 bool PelornsWindow::play_waiting_capture()
 {
-    if (Mode != "Computer" || ctl("Label12").caption().empty()) return false;
+    if (Mode != "Computer" || game_over() || paused() || ctl("Label12").caption().empty()) return false;
     const std::string computer = ctl("commm").caption();
     const bool blue = computer == "blue" && blue_to_move();
     const bool red = computer == "red" && red_to_move();

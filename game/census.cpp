@@ -29,6 +29,12 @@ Found chip_on(forms::Control& chip)
     return {};
 }
 
+// What a chip counts at the end: its number's numerator, doubled for a crowned chip.
+double worth_of(forms::Control& chip, const Found& found)
+{
+    return forms::leading_number(chip.caption()) * (found.crowned ? 2 : 1);
+}
+
 }  // namespace
 
 void PelornsWindow::census(bool full)
@@ -48,9 +54,8 @@ void PelornsWindow::census(bool full)
         Found found;
         resume_next([&] { found = chip_on(Chip(square)); });
         if (found.side == Side::None) continue;
-        // A fraction counts its numerator: the caption's leading number.
         double worth = 0;
-        resume_next([&] { worth = forms::leading_number(Chip(square).caption()) * (found.crowned ? 2 : 1); });
+        resume_next([&] { worth = worth_of(Chip(square), found); });
         if (found.side == Side::Blue) {
             resume_next([&] { BlueCount = BlueCount + 1; });
             resume_next([&] { element(BlueSquares, BlueCount.to_int32()) = square; });
@@ -70,6 +75,18 @@ void PelornsWindow::census(bool full)
         for (int i = RedCount.to_int32(); i >= 1; --i)
             resume_next([&] { ctl("List6").add_item(element(RedSquares, i).to_text()); });
     if (forms::test_or_true([&] { return RedCount == 0 || BlueCount == 0; })) resume_next([&] { comp_score(); });
+}
+
+void PelornsWindow::sum_chips()
+{
+    BlueSum = 0;
+    RedSum = 0;
+    for (int square = 1; square <= 63; ++square) {
+        forms::Control& chip = Chip(square);
+        const Found found = chip_on(chip);
+        if (found.side == Side::Blue) BlueSum = BlueSum + worth_of(chip, found);
+        if (found.side == Side::Red) RedSum = RedSum + worth_of(chip, found);
+    }
 }
 
 void PelornsWindow::cnt() { census(false); }

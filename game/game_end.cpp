@@ -22,6 +22,11 @@ double box_number(forms::Control& box) { return forms::number_from_text(box.text
 
 void PelornsWindow::Timer1_Timer()
 {
+    // From the moment the game's end begins its clocks show what they showed then.
+    if (game_ended_) {
+        ctl("Timer1").set_enabled(false);
+        return;
+    }
     forms::Control& seconds = ctl("tsec");
     forms::Control& minutes = ctl("txtTime");
     seconds.set_text(number_text(box_number(seconds) - 1));
@@ -60,18 +65,16 @@ void PelornsWindow::comp_score2()
 
 void PelornsWindow::end_of_game(GameEnd entry)
 {
-    // Once per game: not again on a finished game, and not from a tick that comes while the
-    // question of this very sequence is open.
-    if (game_over() || ending_game_) return;
-    ending_game_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{ending_game_};
+    // Once per game, in any mode: not again on a finished game, and not from a tick that comes
+    // while the question of this very sequence is open.
+    if (game_ended_) return;
+    game_ended_ = true;
 
     if (entry == GameEnd::CompScore2) prog.computes.unload();
     if (entry != GameEnd::GameClock) ctl("Image5").set_visible(true);
 
+    // The chips on the board now: a chip taken while a capture's box was open is gone already.
+    sum_chips();
     // Scores are read by their leading number: a box may hold a text such as ".5.00".
     forms::Control& blue_box = ctl("Text2");
     forms::Control& red_box = ctl("Text3");

@@ -80,6 +80,8 @@ void PelornsWindow::prepare_new_board()
     resume_next([&] { ctl("Text2").set_text("0.00"); });
     resume_next([&] { ctl("Text3").set_text("0.00"); });
     GameOver = false;
+    game_ended_ = false;
+    ++game_serial_;
     resume_next([&] { prog.frmLevel.control("txtIP").set_visible(false); });
     resume_next([&] { prog.frmLevel.control("lblIP").set_visible(false); });
     resume_next([&] { show_start_chips(); });
@@ -187,6 +189,8 @@ void PelornsWindow::show_start_chips()
 void PelornsWindow::mnuItmQuit_Click()
 {
     using forms::resume_next;
+    // A game given up has ended: nothing of it moves or is scored from here on.
+    game_ended_ = true;
     // The load steps set the orientation flag for an unturned board; the board keeps its turn.
     const std::int16_t orientation = kuly;
     resume_next([&] { Form_Load(); });

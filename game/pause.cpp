@@ -25,6 +25,8 @@ void PelornsWindow::Command7_Click()
     ctl("Image5").set_visible(false);
 }
 
+bool PelornsWindow::paused() { return ctl("Frame4").visible(); }
+
 void PelornsWindow::Form_LostFocus() { CommandP_Click(); }
 
 void PelornsWindow::con_Click()

@@ -64,12 +64,16 @@ public:
     void timer_turn_Timer();
     void Timer5_Timer();
     void Command16_Click();
+    // Starts a clock of the game; a paused game keeps its clocks stopped until continue.
+    void start_clock(std::string_view timer);
 
     // Pause.
     void CommandP_Click();
     void Command7_Click();
     void Form_LostFocus();
     void con_Click();
+    // Whether the pause panel covers the board: no move is made and no clock runs until continue.
+    bool paused();
 
     // The chip census.
     void cnt();
@@ -248,6 +252,8 @@ private:
     void wire_keyboard();
     // A census of the board; the full one also lists both sides' chips and blue's steps.
     void census(bool full);
+    // What each side's chips on the board are worth now, into RedSum and BlueSum.
+    void sum_chips();
     // Whether a game is being played: a mode of play is set and the game has not ended.
     bool game_running() const;
     // Forgets a capture that was under way when a game is started or given up.
@@ -260,7 +266,13 @@ private:
     // The ways a game ends; they differ in a few steps of the one sequence.
     enum class GameEnd { GameClock, CompScore, CompScore2, RedWithoutChip, BlueWithoutChip };
     void end_of_game(GameEnd entry);
-    bool ending_game_ = false;
+    // Set when the end of a game begins (or the game is given up) and cleared when the next one
+    // is prepared: a game ends once, in any mode, and nothing of it moves from then on.
+    bool game_ended_ = false;
+    // Counts the games prepared, so that a handler left waiting in a box can tell its game went.
+    std::uint64_t game_serial_ = 0;
+    // Whether the game that was under way when `serial` was read has ended or been replaced.
+    bool game_gone(std::uint64_t serial) const { return game_over() || game_serial_ != serial; }
     bool holds_chip_of(int square, bool red);
     // Ends the game when the side's chip on the square has no free forward square.
     bool lone_chip_trapped(int square, bool red);

@@ -114,8 +114,8 @@ void LevelWindow::cmdOk_Click()
     main.ctl("mnuItmExit").set_enabled(false);
 
     main.ctl("Timer3").set_enabled(true);
-    main.ctl("Timer1").set_enabled(true);
-    main.ctl("timer_turn").set_enabled(true);
+    main.start_clock("Timer1");
+    main.start_clock("timer_turn");
 
     switch (LevelIndex) {
     case 0:

@@ -20,7 +20,7 @@ void PelornsWindow::turning()
 {
     TurnSeconds = 60;
     // No clock runs between games: before the first, after Quit Game, after the end.
-    if (game_running()) ctl("timer_turn").set_enabled(true);
+    if (game_running()) start_clock("timer_turn");
     if (RedToMove != 0) {
         if (Mode == "Offline") {
             ctl("tmove").set_enabled(false);
@@ -65,6 +65,8 @@ void PelornsWindow::turning()
 
 void PelornsWindow::Timer3_Timer()
 {
+    // A game paused before its first move makes it after continue.
+    if (paused()) return;
     const std::string first = ctl("Label19").caption();
     if (Mode == "Computer") {
         if (first == "False") {
@@ -110,6 +112,11 @@ void PelornsWindow::timer_turn_Timer()
 {
     using forms::resume_next;
     using forms::test_or_true;
+    // From the moment the game's end begins its clocks show what they showed then.
+    if (game_ended_) {
+        resume_next([&] { ctl("timer_turn").set_enabled(false); });
+        return;
+    }
     resume_next([&] { TurnSeconds = TurnSeconds - 1; });
     if (test_or_true([&] { return TurnSeconds <= 0; })) {
         if (!move_clock_time_out()) return;
@@ -122,10 +129,19 @@ bool PelornsWindow::move_clock_time_out()
 {
     using forms::resume_next;
     using forms::test_or_true;
-    const auto must_capture_first = [&] {
-        resume_next([&] { prog.msgbox("You Must eat the chips first!!"); });
+    // Each box below may stay open while the game ends, or while another game is set up and
+    // played: once its game has gone, the time-out does nothing more.
+    const std::uint64_t serial = game_serial_;
+    const auto gone = [&] { return game_gone(serial); };
+    const auto restart_clock = [&] {
         TurnSeconds = 60;
-        resume_next([&] { ctl("timer_turn").set_enabled(true); });
+        resume_next([&] { start_clock("timer_turn"); });
+    };
+    const auto must_capture_first = [&] {
+        // The side that must capture keeps the turn, and its name is marked again.
+        resume_next([&] { mark_side_to_move(red_to_move()); });
+        resume_next([&] { prog.msgbox("You Must eat the chips first!!"); });
+        if (!gone()) restart_clock();
         return false;
     };
     // A capture under way counts as a pending path, whatever the label shows.
@@ -142,15 +158,18 @@ bool PelornsWindow::move_clock_time_out()
         if (test_or_true([&] { return RedCount == 1 && RedToMove != 0 && MustCapture == 0; }))
             resume_next([&] { trap2_Click(); });
     }
+    if (gone()) return false;
 
     bool played_waiting_capture = false;
     resume_next([&] { played_waiting_capture = play_waiting_capture(); });
+    if (gone()) return false;
     if (played_waiting_capture) {
         // The computer's capture waited for the mouse all this time, or is being played: the turn
         // passes with it.
     } else if (RedToMove == 0) {
         resume_next([&] { mark_side_to_move(true); });
         resume_next([&] { prog.msgbox("Times up! Red's Turn"); });
+        if (gone()) return false;
         if (test_or_true([&] { return Mode == "Computer"; })) {
             RedToMove = forms::kTrue;
             if (test_or_true([&] { return ctl("commm").caption() == "red"; })) {
@@ -162,6 +181,7 @@ bool PelornsWindow::move_clock_time_out()
     } else {
         resume_next([&] { mark_side_to_move(false); });
         resume_next([&] { prog.msgbox("Times up! Blue's Turn"); });
+        if (gone()) return false;
         if (test_or_true([&] { return Mode == "Computer" && ctl("commm").caption() == "blue"; })) {
             // Red's own search first: a capture red must still make keeps red's turn.
             resume_next([&] { Chip_Click(BlueSquares[1].to_int16()); });
@@ -176,16 +196,19 @@ bool PelornsWindow::move_clock_time_out()
         }
     }
 
-    // Only a capture whose dialog this time-out closed has its score taken back.
+    // The computer's move, made in this tick, may have ended the game.
+    if (gone()) return false;
+    // Only a capture whose dialog this time-out closed has its score taken back. The dialog is
+    // left loaded and hidden, with fresh controls, for the next capture.
     bool closed_dialog = false;
     resume_next([&] {
         closed_dialog = prog.computes.loaded() && prog.computes.visible();
         prog.computes.unload();
         closed_dialog = closed_dialog && !prog.computes.loaded();
     });
+    resume_next([&] { prog.computes.hide(); });
     if (closed_dialog) resume_next([&] { ctl("Timer5").set_enabled(true); });
-    TurnSeconds = 60;
-    resume_next([&] { ctl("timer_turn").set_enabled(true); });
+    restart_clock();
     return true;
 }
 
@@ -197,6 +220,11 @@ void PelornsWindow::Timer5_Timer()
         ctl("Text2").set_text(SavedBlueScore.to_text());
     }
     ctl("Timer5").set_enabled(false);
+}
+
+void PelornsWindow::start_clock(std::string_view timer)
+{
+    if (!paused()) ctl(timer).set_enabled(true);
 }
 
 void PelornsWindow::Command16_Click()
