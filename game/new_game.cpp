@@ -210,6 +210,8 @@ void PelornsWindow::mnuItmQuit_Click()
     resume_next([&] { ctl("timer_turn").set_enabled(false); });
     resume_next([&] { ctl("Timer1").set_enabled(false); });
     resume_next([&] { ctl("Timer2").set_enabled(false); });
+    // The score restore of a time-out belongs to the game given up: its saved scores are forgotten.
+    resume_next([&] { ctl("Timer5").set_enabled(false); });
     resume_next([&] { prog.msgbox("         Game Over          "); });
     disarm_close();
     GameOver = true;
