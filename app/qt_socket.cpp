@@ -21,7 +21,7 @@ void QtSocket::listen(int port)
     close();
     server_ = new QTcpServer(&owner_);
     server_->setMaxPendingConnections(1);
-    QObject::connect(server_, &QTcpServer::newConnection, &receiver_, [this] { accept_pending(); });
+    QObject::connect(server_, &QTcpServer::newConnection, &receiver_, [this] { refuse_pending(); });
     if (!server_->listen(QHostAddress::Any, static_cast<quint16>(port))) {
         server_->deleteLater();
         server_ = nullptr;
@@ -29,24 +29,13 @@ void QtSocket::listen(int port)
     }
 }
 
-void QtSocket::accept_pending()
+void QtSocket::refuse_pending()
 {
+    // The game never answers a caller: each one is dropped as soon as the system hands it over.
     while (server_ && server_->hasPendingConnections()) {
         QTcpSocket* incoming = server_->nextPendingConnection();
-        if (peer_) {
-            incoming->abort();
-            incoming->deleteLater();
-            continue;
-        }
-        incoming->setParent(&owner_);
-        incoming->setReadBufferSize(kReadBufferCap);
-        peer_ = incoming;
-    }
-    // One peer at a time: stop listening once it is here.
-    if (peer_ && server_) {
-        server_->close();
-        server_->deleteLater();
-        server_ = nullptr;
+        incoming->abort();
+        delete incoming;
     }
 }
 

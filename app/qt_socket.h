@@ -13,7 +13,8 @@
 
 namespace pelorn::qt {
 
-// Listens for one peer or connects to one; sends bytes as they are; never reads what comes in.
+// Listens without taking any caller, or connects to one peer; sends bytes as they are; never reads
+// what comes in.
 // Its Qt objects belong to `owner`, so that a socket still closing when this goes finishes
 // (or dies) with the owner.
 class QtSocket : public forms::SocketBackend {
@@ -35,7 +36,7 @@ public:
     bool connected() const;
 
 private:
-    void accept_pending();
+    void refuse_pending();
     void drop_peer();
 
     QObject& owner_;

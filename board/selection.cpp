@@ -157,7 +157,8 @@ void PelornsWindow::Chip_Click(std::int16_t Index)
                 if (!test_or_true([&] { return forms::Value(start_square) == forms::Value(Index); })) continue;
                 resume_next([&] {
                     forms::Control& chip = Chip(Index);
-                    if (!moves_now(chip.tag())) return;
+                    // As in the plain selection: an empty cell keeps the kind of the chip that left.
+                    if (!chip.visible() || !moves_now(chip.tag())) return;
                     SelectedValue = chip.caption();
                     SelectedSquare = Index;
                     ChipSelected = kTrue;

@@ -1,6 +1,8 @@
 #include "forms/control.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "forms/application.h"
 #include "forms/convert.h"
@@ -293,6 +295,16 @@ bool Control::has_property(std::string_view prop) const
     return false;
 }
 
+bool Control::holds_whole_number(std::string_view prop) const
+{
+    static constexpr std::string_view kWhole[] = {"Left",      "Top",       "Width",    "Height",      "BackColor",
+                                                  "ForeColor", "BorderColor", "Interval", "ListIndex",   "TabIndex",
+                                                  "HelpContext", "HelpCommand", "LocalPort", "RemotePort"};
+    if (!has_property(prop)) return false;
+    if (prop == "Value") return entry_.kind != ControlKind::OptionButton;     // an option is on or off
+    return std::find(std::begin(kWhole), std::end(kWhole), prop) != std::end(kWhole);
+}
+
 Value Control::get_property(std::string_view prop) const
 {
     if (!has_property(prop)) raise(kObjectDoesntSupportProperty);
@@ -334,7 +346,8 @@ void Control::set_property(std::string_view prop, const Value& v)
 {
     if (!has_property(prop)) raise(kObjectDoesntSupportProperty);
     auto [name, index] = split_index(prop);
-    auto colour = [&] { return static_cast<std::uint32_t>(static_cast<std::int64_t>(v.to_number())); };
+    // A colour is a 32-bit number like the other whole-number properties: &HFFFFFFFF is -1.
+    auto colour = [&] { return static_cast<std::uint32_t>(v.to_int32()); };
     if (index >= 0 || name == "ListCount" || name == "LocalIP" || name == "LocalHostName")
         raise(kObjectDoesntSupportProperty);    // read-only
     else if (name == "Caption") set_caption(v.to_text());

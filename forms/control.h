@@ -118,6 +118,8 @@ public:
     Value get_property(std::string_view prop) const;
     void set_property(std::string_view prop, const Value& v);
     bool has_property(std::string_view prop) const;
+    // Whether the property keeps a 32-bit whole number (a position, a colour, an interval, ...).
+    bool holds_whole_number(std::string_view prop) const;
 
 private:
     void touch() { ++revision_; }

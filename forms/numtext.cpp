@@ -44,8 +44,12 @@ bool convert_shaped(std::string_view core, double& out)
             const bool exponent_negative = !digits.empty() && digits.front() == '-';
             if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
                 digits.remove_prefix(1);
-            if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc{})
-                exponent = std::numeric_limits<int>::max();  // only huge exponents fail here
+            // Far beyond double's reach every exponent decides the same way, so a long one is
+            // held there and the sum below cannot overflow.
+            constexpr long kFar = 1L << 30;
+            if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc{} ||
+                exponent > kFar)
+                exponent = kFar;
             if (exponent_negative)
                 exponent = -exponent;
         }

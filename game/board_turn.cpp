@@ -17,8 +17,10 @@ void PelornsWindow::Command3_Click()
     }
     resume_next([&] { chipPos(); });
     resume_next([&] { ctl("revcol").set_enabled(false); });
-    resume_next([&] { kuly = forms::flag(Chip(2).top() > 500); });
+    resume_next([&] { read_orientation(); });
 }
+
+void PelornsWindow::read_orientation() { kuly = forms::flag(Chip(2).top() > 500); }
 
 void PelornsWindow::revcol_Timer()
 {

@@ -145,8 +145,10 @@ void PelornsWindow::mnuItmNewOff_Click()
 {
     using forms::resume_next;
     gme = false;
-    // The load steps again; their modal display fails, the window being shown already.
+    // The load steps again; their modal display fails, the window being shown already. They take
+    // the board for unturned, and it may not be.
     resume_next([&] { Form_Load(); });
+    resume_next([&] { read_orientation(); });
     disarm_close();
     resume_next([&] { ctl("Label14").set_visible(false); });
     resume_next([&] { ctl("Label16").set_visible(false); });
@@ -155,6 +157,9 @@ void PelornsWindow::mnuItmNewOff_Click()
     resume_next([&] { ctl("Timer2").set_enabled(false); });
     MustCapture = forms::kFalse;
     TurnSeconds = 60;
+    // As for "Start": nothing of an earlier game may act on this one.
+    resume_next([&] { ctl("Timer3").set_enabled(false); });
+    resume_next([&] { ctl("Timer5").set_enabled(false); });
     clear_pending_capture();
     resume_next([&] { prog.frmLevel.control("Text1").set_locked(false); });
     resume_next([&] { prog.frmLevel.control("Text2").set_locked(false); });
@@ -209,6 +214,8 @@ void PelornsWindow::mnuItmQuit_Click()
     resume_next([&] { ctl("timer_turn").set_enabled(false); });
     resume_next([&] { ctl("Timer1").set_enabled(false); });
     resume_next([&] { ctl("Timer2").set_enabled(false); });
+    // The score restore of a time-out belongs to the game given up: its saved scores are forgotten.
+    resume_next([&] { ctl("Timer5").set_enabled(false); });
     resume_next([&] { prog.msgbox("         Game Over          "); });
     disarm_close();
     GameOver = true;

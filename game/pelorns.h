@@ -261,6 +261,8 @@ private:
     void reset_board_cells();
     void prepare_new_board();
     void disarm_close();
+    // `kuly` from where the board stands: square 2 near the bottom means unturned.
+    void read_orientation();
     // The move clock ran out; false when the side must capture first and the tick ends.
     bool move_clock_time_out();
     // The ways a game ends; they differ in a few steps of the one sequence.

@@ -132,6 +132,14 @@ struct ControlRef {
     Control* live() const { return form->find(name(), index()); }
 };
 
+// A question about a control, answered from its layout while its window is not loaded.
+template <class F>
+bool about(const ControlRef& ref, F&& question)
+{
+    if (const Control* c = ref.live()) return question(*c);
+    return question(Control(*ref.form, *ref.design, -1));
+}
+
 // What print, expect and set refer to.
 struct Target {
     enum class Kind { Result, Msgbox, Modal, Variable, WindowProperty, ControlProperty };
@@ -175,6 +183,7 @@ private:
     Target resolve(std::string_view expr);
     Shown look(const Target& t);
     void assign(const Target& t, const Value& v);
+    void require_whole_number_fits(const Target& t, const Value& v, const std::string& written);
     template <class F>
     void as_code(F&& statement);
     int board_square(const Token& t);
@@ -221,6 +230,10 @@ private:
     Value result_;
     int result_error_ = 0;
     bool stopped_ = false;
+    // The nested loops now waiting for input. A game opens a few at once; a script that opens them
+    // without end is stopped well before the stack would run out.
+    static constexpr int kMaxNestedLoops = 300;
+    int nested_loops_ = 0;
     Status status_ = kPassed;
     std::string failure_;
 };
@@ -292,6 +305,16 @@ void Session::stop(const Problem& problem)
 // Every nested loop of the program takes its input from here, exactly as the top level does.
 void Session::pump()
 {
+    if (nested_loops_ >= kMaxNestedLoops) {
+        stop(Problem{Problem::Kind::ScriptWrong, "more than " + std::to_string(kMaxNestedLoops) +
+                                                     " message boxes and modal windows are open at once"});
+        app_->end();
+    }
+    ++nested_loops_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{nested_loops_};
     if (!step() || stopped_) app_->end();
 }
 
@@ -401,9 +424,7 @@ Target Session::resolve(std::string_view expr)
     t.property = parts.back();
     indexed_name(t.property);
     // Checked on the layout too, so a misspelt name fails whether or not the window is loaded.
-    const bool known = t.control.live() ? t.control.live()->has_property(t.property)
-                                        : Control(*t.control.form, *t.control.design, -1).has_property(t.property);
-    if (!known) script_wrong(t.control.label + " has no property " + t.property);
+    if (!about(t.control, [&](const Control& c) { return c.has_property(t.property); })) script_wrong(t.control.label + " has no property " + t.property);
     return t;
 }
 
@@ -478,6 +499,19 @@ void Session::assign(const Target& t, const Value& v)
         });
     default: script_wrong("only properties and variables can be set");
     }
+}
+
+// A number that a whole-number property cannot hold is a mistake of the script, not something to
+// store cut down. Text is left to the conversion code would make.
+void Session::require_whole_number_fits(const Target& t, const Value& v, const std::string& written)
+{
+    using K = Value::Kind;
+    if (t.kind != Target::Kind::ControlProperty) return;
+    if (v.kind() != K::Integer && v.kind() != K::Long && v.kind() != K::Double) return;
+    const bool whole = about(t.control, [&](const Control& c) { return c.holds_whole_number(t.property); });
+    if (whole && !forms::resume_next([&] { v.to_int32(); }))
+        script_wrong(t.control.label + "." + t.property + " holds a whole number from -2147483648 to 2147483647, not " +
+                     written);
 }
 
 int Session::board_square(const Token& t)
@@ -702,7 +736,10 @@ void Session::cmd_set(Args a)
     const char* usage = "set TARGET = VALUE";
     require_assignment_form(a, usage);
     if (a.size() != 3) script_wrong(std::string("usage: ") + usage);
-    assign(resolve(a[0].text), literal(a[2]));
+    const Target target = resolve(a[0].text);
+    const Value value = literal(a[2]);
+    require_whole_number_fits(target, value, a[2].text);
+    assign(target, value);
 }
 
 void Session::cmd_place(Args a)

@@ -15,6 +15,7 @@
 #include "app/qt_art.h"
 #include "app/qt_game_art.h"
 #include "app/qt_runtime.h"
+#include "app/qt_socket.h"
 #include "app/qt_views.h"
 #include "game/make_program.h"
 #include "game/program.h"
@@ -171,7 +172,7 @@ TEST(GameOnQt, LabelsSizeToTheirTextAndBorderlessTextBoxesShowNoFrame)
 }
 
 // The link of the modes that no command selects, on real sockets over loopback, on a port the
-// test chooses: the caller reaches a listener, the listener takes a caller, and a capture step's
+// test chooses: the caller reaches a listener, the listener takes no caller, and a capture step's
 // notice arrives as its bytes.
 TEST(GameOnQt, TheLinkListensCallsAndSendsItsNoticeOverLoopback)
 {
@@ -219,7 +220,7 @@ TEST(GameOnQt, TheLinkListensCallsAndSendsItsNoticeOverLoopback)
         reader.stop();
         EXPECT_EQ(received, QByteArray("ChipMove[20,34]"));
 
-        // The listener on the chosen port takes a caller.
+        // The listener on the chosen port listens, and drops a caller at once.
         QTcpServer probe;
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
         const quint16 free_port = probe.serverPort();
@@ -231,9 +232,14 @@ TEST(GameOnQt, TheLinkListensCallsAndSendsItsNoticeOverLoopback)
             prog.Network.start_server();
         });
         EXPECT_EQ(main.ctl("NET").local_port, free_port);
+        EXPECT_EQ(static_cast<pelorn::qt::QtSocket&>(main.ctl("NET").socket()).listening_port(), free_port);
         QTcpSocket caller;
+        bool dropped = false;
+        QObject::connect(&caller, &QAbstractSocket::disconnected, [&] { dropped = true; });
+        QObject::connect(&caller, &QAbstractSocket::errorOccurred, [&] { dropped = true; });
         caller.connectToHost(QHostAddress::LocalHost, free_port);
-        EXPECT_TRUE(run_until([&] { return caller.state() == QAbstractSocket::ConnectedState; }));
+        EXPECT_TRUE(run_until([&] { return dropped; }));
+        EXPECT_FALSE(static_cast<pelorn::qt::QtSocket&>(main.ctl("NET").socket()).connected());
         runtime.deliver([&] { main.ctl("NET").socket().close(); });
     });
 }

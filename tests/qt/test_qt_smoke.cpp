@@ -470,18 +470,36 @@ TEST_F(DemoOnQt, SocketSendsBytesAsTheyAreOverLoopback)
     EXPECT_EQ(read_all(accepted, 11), bytes);
     out->close();
     out->close();   // closing a closed socket does nothing
+    EXPECT_FALSE(out->local_ip().empty());
+}
 
-    // Listening for one.
-    auto in = runtime.make_socket();
-    in->listen(0);
-    const int port = static_cast<pelorn::qt::QtSocket&>(*in).listening_port();
+// The listener takes no caller: each one is closed as it arrives, nothing of it is kept, and the
+// listener goes on listening.
+TEST(QtSocketListener, ClosesEveryCallerAtOnceAndKeepsNothing)
+{
+    QObject owner;
+    pelorn::qt::QtSocket in(owner);
+    in.listen(0);
+    const int port = in.listening_port();
     ASSERT_GT(port, 0);
-    QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-    ASSERT_TRUE(wait_until([&] { return static_cast<pelorn::qt::QtSocket&>(*in).connected(); }));
-    in->send(bytes);
-    EXPECT_EQ(read_all(&client, 11), bytes);
-    EXPECT_FALSE(in->local_ip().empty());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QTcpSocket caller;
+        bool dropped = false;
+        QObject::connect(&caller, &QAbstractSocket::disconnected, [&] { dropped = true; });
+        QObject::connect(&caller, &QAbstractSocket::errorOccurred, [&] { dropped = true; });
+        caller.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        EXPECT_TRUE(wait_until([&] { return dropped; })) << "caller " << attempt;
+        EXPECT_EQ(caller.state(), QAbstractSocket::UnconnectedState);
+        EXPECT_FALSE(in.connected());
+        EXPECT_TRUE(owner.findChildren<QTcpSocket*>().isEmpty());
+        EXPECT_EQ(in.listening_port(), port);
+    }
+    try {
+        in.send("ChipMove[22,36]");
+        ADD_FAILURE() << "a listener without a peer has nobody to send to";
+    } catch (const forms::RuntimeError& e) {
+        EXPECT_EQ(e.number(), forms::kSocketWrongState);
+    }
 }
 
 TEST(QtKeys, TranslateToTheOldVirtualKeys)

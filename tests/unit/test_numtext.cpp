@@ -61,6 +61,26 @@ TEST(LeadingNumber, ReadsWhatTheTextStartsWith)
         EXPECT_EQ(leading_number(c.text), c.expected) << '"' << c.text << '"';
 }
 
+// An exponent with as many digits as a 64-bit integer holds, or more, reads as a moderate one
+// beyond double's range does, in both directions and whatever the mantissa's own order.
+TEST(NumberText, ExponentsOfAnyLength)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const TextToNumber leading[] = {
+        {"1e9223372036854775807", largest},     {"-1e9223372036854775807", -largest},
+        {"10e9223372036854775806", largest},    {"1e99999999999999999999999", largest},
+        {"1e-9223372036854775807", 0},          {"0.001e-9223372036854775807", 0},
+        {"1e-9223372036854775808", 0},          {"1e-99999999999999999999999", 0},
+    };
+    for (const auto& c : leading) {
+        EXPECT_EQ(leading_number(c.text), c.expected) << '"' << c.text << '"';
+        if (c.expected == 0)
+            EXPECT_EQ(number_from_text(c.text), 0) << '"' << c.text << '"';
+        else
+            EXPECT_EQ(error_of([&] { number_from_text(c.text); }), kOverflow) << '"' << c.text << '"';
+    }
+}
+
 struct NumberToText {
     double value;
     const char* expected;

@@ -142,6 +142,7 @@ public:
         r.procedure("is_even", std::function<bool(int)>([](int n) { return n % 2 == 0; }));
         r.procedure("fail", std::function<void(int)>([](int n) { forms::raise(n); }));
         r.procedure("draw", std::function<int(int)>([this](int n) { return random().draw(n); }));
+        r.procedure("ask", std::function<void()>([this] { msgbox("Again?"); }));
     }
     forms::Form& startup_form() override { return splash; }
     forms::Form& main_form() override { return pelorns; }
@@ -409,6 +410,10 @@ TEST(ScenarioDriver, AWrongScriptStopsWithItsReason)
         {kOpened + "set Pelorns.Enabled = False\nkey Enter", "Pelorns is not enabled"},
         {kOpened + "set Pelorns.Enabled = False\ntype \"x\"", "Pelorns is not enabled"},
         {kOpened + "set Pelorns.Enabled = False\nkey Alt+G", "Pelorns is not enabled"},
+        // A number that no whole-number property holds.
+        {"start\nset Chip(18).BackColor = 1e300", "Chip(18).BackColor holds a whole number from -2147483648 to 2147483647, not 1e300"},
+        {"start\nset Text3.Left = -2147483648.6", "Text3.Left holds a whole number from -2147483648 to 2147483647, not -2147483648.6"},
+        {"start\nset tmrTick.Interval = 3e9", "tmrTick.Interval holds a whole number from -2147483648 to 2147483647, not 3e9"},
     };
     for (const auto& [script, reason] : cases) {
         SCOPED_TRACE(script);
@@ -419,6 +424,41 @@ TEST(ScenarioDriver, AWrongScriptStopsWithItsReason)
             << run.transcript;
         EXPECT_EQ(run.transcript.find("Text3.Text ="), std::string::npos) << "nothing runs after the error";
     }
+}
+
+// Numbers a whole-number property holds go in as code writes them; the edges of the range are
+// numbers like any other.
+TEST(ScenarioDriver, WholeNumberPropertiesTakeTheirWholeRange)
+{
+    const Played run = play(kOpened +
+                            "set Chip(18).BackColor = &HFFFFFFFF\nexpect Chip(18).BackColor = &HFFFFFFFF\n"
+                            "set Chip(18).BackColor = 2147483647\nexpect Chip(18).BackColor = &H7FFFFFFF\n"
+                            "set Text3.Left = -2147483648\nexpect Text3.Left = -2147483648\n"
+                            "set Text3.Top = 12.5\nexpect Text3.Top = 12\n"
+                            "set Text3.Tag = 1e300\nexpect Text3.Tag = \"1E+300\"\n"
+                            "set Text3.BackColor = \"1e300\"\n");
+    EXPECT_EQ(run.status, scenario::kPassed) << run.transcript;
+    // Text is converted as code converts it, and fails as it would.
+    EXPECT_NE(run.transcript.find("[error] 6 \"Overflow\"\n"), std::string::npos) << run.transcript;
+}
+
+// Boxes opened inside boxes without end: the script is stopped long before the stack runs out.
+TEST(ScenarioDriver, NestingLoopsWithoutEndIsAWrongScript)
+{
+    std::string script = kOpened;
+    for (int i = 0; i < 10000; ++i) script += "call ask\n";
+    const Played run = play(script);
+    EXPECT_EQ(run.status, scenario::kScriptWrong);
+    EXPECT_TRUE(run.transcript.ends_with(": more than 300 message boxes and modal windows are open at once\n"))
+        << run.transcript.substr(run.transcript.size() - std::min<std::size_t>(run.transcript.size(), 300));
+    EXPECT_LT(std::count(run.transcript.begin(), run.transcript.end(), '\n'), 400);
+
+    // Up to the limit the boxes open, and close again one by one.
+    script = kOpened;
+    for (int i = 0; i < 299; ++i) script += "call ask\n";
+    for (int i = 0; i < 299; ++i) script += "answer OK\n";
+    script += "expect msgbox = none\n";
+    EXPECT_EQ(play(script).status, scenario::kPassed);
 }
 
 TEST(ScenarioDriver, KeepGoingPrintsRefusalsAndGoesOn)
