@@ -136,6 +136,9 @@ void PelornsWindow::score_capture(std::int16_t landing, int captured)
     else if (operation == "div") sign = "/";
     else if (operation == "add") sign = "+";
 
+    // The notice and the dialog wait for the person; a new game set up meanwhile is not this
+    // capture's to score or count.
+    const std::uint64_t serial = game_serial_;
     const bool computers_capture =
         test_or_true([&] { return Mode == "Computer"; }) && ctl("commm").caption() == (red ? "red" : "blue");
     if (computers_capture) {
@@ -144,6 +147,7 @@ void PelornsWindow::score_capture(std::int16_t landing, int captured)
             prog.msgbox("Computer:Taker Chip[" + a + "]\r\n" + std::string(red ? 14 : 15, ' ') + sign +
                         std::string(6, ' ') + "\r\n" + "   Human: Taken Chip[" + b + "]");
         });
+        if (game_serial_ != serial) return;
         resume_next([&] { Command5_Click(); });
     } else {
         // A crowned chip on either side doubles the value once, and the expression says so once.
@@ -161,6 +165,7 @@ void PelornsWindow::score_capture(std::int16_t landing, int captured)
         });
         resume_next([&] { dialog.control("Label3").set_caption(sign + b); });
         resume_next([&] { dialog.show_modal(); });
+        if (game_serial_ != serial) return;
         resume_next([&] { SavedRedScore = forms::leading_number(ctl("Text3").text()); });
         resume_next([&] { SavedBlueScore = forms::leading_number(ctl("Text2").text()); });
         // A game that ended while the dialog was open has its final scores already.
