@@ -3,8 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Liberation has the metrics of the layouts' fonts (Arial, and close to MS Sans Serif): texts fit.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core)
+          fonts-dejavu-core fonts-liberation2)
 
 install_missing() {
     local missing=()

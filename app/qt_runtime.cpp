@@ -237,6 +237,15 @@ QWidget* QtRuntime::anchor_window() const
     return nullptr;
 }
 
+void QtRuntime::place_over_program(QWidget& box) const
+{
+    // Centred over the program's window rather than the screen.
+    if (QWidget* over = anchor_window(); over && over->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(over->windowHandle());
+    }
+}
+
 int QtRuntime::message_box(const forms::MessageBoxRequest& request)
 {
     if (!app_ || app_->ended()) throw forms::EndProgram{};
@@ -251,11 +260,7 @@ int QtRuntime::message_box(const forms::MessageBoxRequest& request)
     for (auto b : layout.buttons) box.addButton(b);
     box.setDefaultButton(layout.buttons.front());
     box.setEscapeButton(box.button(layout.escape));
-    // Centred over the program's window rather than the screen.
-    if (QWidget* over = anchor_window(); over && over->windowHandle()) {
-        box.winId();
-        box.windowHandle()->setTransientParent(over->windowHandle());
-    }
+    place_over_program(box);
     box.exec();
     if (app_->ended()) throw forms::EndProgram{};
     activate_pending_ = true;
@@ -335,12 +340,20 @@ void QtRuntime::show_help(const std::string& file, int /*context*/)
 
 void QtRuntime::show_notice(const QString& text)
 {
-    // Not a message box of the program: it does not block and the program goes on.
+    // Not a message box of the program: the program's code goes on at once. The windows beneath
+    // are modal, so the notice is too, or they would keep its input from it; opened last, it
+    // takes the input until it is answered, during a modal dialog and after it.
     auto* box = new QMessageBox(QMessageBox::Information, latin1(app_ ? app_->title() : "Pelorn"), text,
                                 QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
+    box->setWindowModality(Qt::ApplicationModal);
+    place_over_program(*box);
+    // Answered: the window that takes the input has the focus again.
+    QObject::connect(box, &QDialog::finished, &context_, [this] {
+        activate_pending_ = true;
+        schedule_sync();
+    });
     box->show();
     orphans_.emplace_back(box);
 }

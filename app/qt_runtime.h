@@ -74,6 +74,8 @@ private:
     void quit_finished_levels();
     void retire(QWidget* window);
     QWidget* anchor_window() const;
+    // A box of ours goes above the program's window that is in front.
+    void place_over_program(QWidget& box) const;
     void show_notice(const QString& text);
 
     QObject context_;       // owns the timers and sockets; its death cancels pending calls

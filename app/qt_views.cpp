@@ -340,7 +340,10 @@ FormWindow::FormWindow(QtRuntime& runtime, forms::Form& form)
     setObjectName(QString::fromStdString(form.name()));
     setFocusPolicy(Qt::NoFocus);
     const forms::Layout& layout = form.layout();
-    if (!layout.control_box) setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The client area has the layout's fixed size: no window can be maximised.
+    Qt::WindowFlags frame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (layout.control_box) frame |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(frame);
     auto* canvas = new Canvas(this, Canvas::Fit::Natural);
     canvas->set_fill(color_of(layout.back_color));
     canvas->set_picture(layout.picture);
@@ -469,6 +472,8 @@ QWidget* FormWindow::make_widget(const forms::Control& c)
         auto* list = new QListWidget(client_);
         list->setContextMenuPolicy(Qt::NoContextMenu);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        // As the old list boxes: a long line is cut at the right edge, never scrolled to.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w = list;
         break;
     }

@@ -48,6 +48,8 @@ forms::Layout frmlevel_layout()
     lay.width = 5100;
     lay.height = 3615;
     lay.back_color = 0xFFFFC0;
+    // No close box: closing it would leave a game set up halfway; OK and Cancel close it.
+    lay.control_box = false;
 
     lay.controls = {
         // On the dialog itself. Frame1 lies over the whole client area and so over everything

@@ -1,16 +1,25 @@
-// The game's main window in real Qt windows on the offscreen platform: the cover picture over
-// the board and the score panel are drawn where the layout puts them.
+// The game's windows in real Qt windows on the offscreen platform: the cover picture over the
+// board and the score panel are drawn where the layout puts them; the dialogs' frames, the help
+// notice and the history list behave as a person expects of them.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/qt_art.h"
 #include "app/qt_game_art.h"
@@ -19,6 +28,13 @@
 #include "app/qt_views.h"
 #include "game/make_program.h"
 #include "game/program.h"
+
+// Input as the window system gives it: a window that a modal one blocks never sees it.
+// Exported by QtGui for its test library.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text, bool autorep, ushort count);
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* w, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
+                                      Qt::MouseButton b, QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 
 namespace {
 
@@ -73,6 +89,63 @@ void with_main_window(const std::function<void(pelorn::qt::QtRuntime&, pelorn::P
     ASSERT_EQ(QApplication::exec(), 0);
     runtime.set_application(nullptr);
     ASSERT_TRUE(looked);
+}
+
+// A key from the keyboard to the window that has the focus.
+void key_to(QWindow* window, int key, const QString& text)
+{
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, text, false, 1);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier, text, false, 1);
+}
+
+// A click of the mouse in the middle of the widget, through its window.
+void click_in(QWidget* widget)
+{
+    static int time = 0;
+    QWidget* top = widget->window();
+    const QPointF at = widget->mapTo(top, widget->rect().center());
+    const QPointF global = top->mapToGlobal(at);
+    // Far apart in time: never a double click.
+    qt_handleMouseEvent(top->windowHandle(), at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, time += 10000);
+    qt_handleMouseEvent(top->windowHandle(), at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, time += 10);
+}
+
+std::vector<QMessageBox*> shown_boxes()
+{
+    std::vector<QMessageBox*> boxes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) boxes.push_back(box);
+    return boxes;
+}
+
+// Shows a modal window of the game by `open`, which returns once the showing is over. `look`
+// runs once while the window shows; then `close` ends the showing as the program's code would.
+void while_shown(pelorn::qt::QtRuntime& runtime, forms::Form& form, const std::function<void()>& open,
+                 const std::function<void(pelorn::qt::FormWindow&)>& look, const std::function<void()>& close)
+{
+    bool looked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* window = runtime.window_of(form);
+        if (looked || !window || !window->isVisible()) return;
+        looked = true;
+        runtime.sync_views();
+        look(*window);
+        runtime.deliver([&] {
+            if (form.loaded()) close();
+        });
+    });
+    poll.start(5);
+    open();
+    EXPECT_TRUE(looked) << form.name();
+}
+
+// File, New, Start: the setup dialog.
+void start_new_game(pelorn::qt::QtRuntime& runtime, pelorn::Program& prog)
+{
+    runtime.window_of(prog.Pelorns)->action_of(prog.Pelorns.ctl("mnuItmNewServer"))->trigger();
 }
 
 TEST(GameOnQt, TheMainWindowShowsTheCoverPictureAndTheScorePanel)
@@ -241,6 +314,154 @@ TEST(GameOnQt, TheLinkListensCallsAndSendsItsNoticeOverLoopback)
         EXPECT_TRUE(run_until([&] { return dropped; }));
         EXPECT_FALSE(static_cast<pelorn::qt::QtSocket&>(main.ctl("NET").socket()).connected());
         runtime.deliver([&] { main.ctl("NET").socket().close(); });
+    });
+}
+
+// Neither dialog has a close box: its frame shows none, and a close request of the window system
+// (Alt+F4, the window manager's close) leaves it open and in charge.
+TEST(GameOnQt, TheDialogsHaveNoCloseBox)
+{
+    with_main_window([](pelorn::qt::QtRuntime& runtime, pelorn::Program& prog) {
+        auto stays_open = [&](forms::Form& dialog) {
+            return [&](pelorn::qt::FormWindow& window) {
+                SCOPED_TRACE(dialog.name());
+                EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+                window.close();
+                window.windowHandle()->close();
+                runtime.sync_views();
+                EXPECT_TRUE(dialog.loaded());
+                EXPECT_TRUE(window.isVisible());
+                EXPECT_EQ(prog.active_form(), &dialog);
+            };
+        };
+        while_shown(runtime, prog.frmLevel, [&] { start_new_game(runtime, prog); }, stays_open(prog.frmLevel),
+                    [&] { prog.frmLevel.cmdCancel_Click(); });
+        // The compute dialog of a person's capture.
+        auto capture = [&] {
+            runtime.deliver([&] {
+                auto& main = prog.Pelorns;
+                main.Mode = "Offline";
+                main.GameOver = false;
+                prog.frmLevel.Level = "NORMAL";
+                for (auto [square, kind, number] : {std::tuple{20, "r", "3"}, std::tuple{27, "b", "8"}}) {
+                    main.Chip(square).set_tag(kind);
+                    main.Chip(square).set_caption(number);
+                    main.Chip(square).set_visible(true);
+                }
+                main.Chip(34).set_visible(false);
+                main.RedToMove = forms::kTrue;
+                main.Chip_Click(20);
+                std::int16_t landing = 34;
+                main.imgA_Click(landing);
+            });
+        };
+        while_shown(runtime, prog.computes, capture, stays_open(prog.computes), [&] { prog.computes.unload(); });
+    });
+}
+
+// The notice that Help gives where there is no help file lies above the modal setup dialog and
+// takes the input: Enter, Escape and its OK button close it. The dialog takes nothing while it
+// is open, so notices never pile up, and works on once it has gone; a notice left open outlives
+// the dialog and still closes.
+TEST(GameOnQt, TheHelpNoticeAboveTheSetupDialogClosesAndTheDialogGoesOn)
+{
+    with_main_window([](pelorn::qt::QtRuntime& runtime, pelorn::Program& prog) {
+        QPointer<QMessageBox> left_open;
+        auto look = [&](pelorn::qt::FormWindow& dialog) {
+            QWindow* frame = dialog.windowHandle();
+            // The covered Help button holds the first focus: Enter asks for the help.
+            ASSERT_EQ(prog.frmLevel.focused(), &prog.frmLevel.control("helpp"));
+            struct Answer {
+                const char* how;
+                std::function<void(QMessageBox&)> answer;
+            };
+            const Answer answers[] = {
+                {"Enter", [](QMessageBox& box) { key_to(box.windowHandle(), Qt::Key_Return, "\r"); }},
+                {"Escape", [](QMessageBox& box) { key_to(box.windowHandle(), Qt::Key_Escape, "\x1b"); }},
+                {"OK", [](QMessageBox& box) { click_in(box.button(QMessageBox::Ok)); }},
+            };
+            for (const Answer& a : answers) {
+                SCOPED_TRACE(a.how);
+                key_to(frame, Qt::Key_Return, "\r");
+                ASSERT_EQ(shown_boxes().size(), 1u);
+                QPointer<QMessageBox> notice = shown_boxes().front();
+                EXPECT_TRUE(notice->text().startsWith("Help is not available: ")) << notice->text().toStdString();
+                key_to(frame, Qt::Key_Return, "\r");
+                EXPECT_EQ(shown_boxes().size(), 1u) << "the dialog beneath took a key";
+                a.answer(*notice);
+                EXPECT_TRUE(notice.isNull() || !notice->isVisible());
+            }
+            // Nor does the mouse reach the dialog under a notice: the first-move button stays still.
+            key_to(frame, Qt::Key_Return, "\r");
+            ASSERT_EQ(shown_boxes().size(), 1u);
+            left_open = shown_boxes().front();
+            click_in(dialog.view_of(prog.frmLevel.control("Command3")));
+            EXPECT_FALSE(prog.frmLevel.control("Timer6").enabled());
+        };
+        while_shown(runtime, prog.frmLevel, [&] { start_new_game(runtime, prog); }, look,
+                    [&] { prog.frmLevel.cmdCancel_Click(); });
+        ASSERT_FALSE(left_open.isNull());
+        ASSERT_TRUE(left_open->isVisible());
+        key_to(left_open->windowHandle(), Qt::Key_Return, "\r");
+        EXPECT_TRUE(left_open.isNull() || !left_open->isVisible());
+        EXPECT_TRUE(shown_boxes().empty());
+    });
+}
+
+// The setup dialog's headings show in full on one line: the layouts' fonts, or fonts with their
+// metrics, are used.
+TEST(GameOnQt, TheSetupDialogsHeadingsShowInFull)
+{
+    for (const char* family : {"MS Sans Serif", "Arial"}) {
+        const QString used = QFontInfo(pelorn::qt::font_of({family, 8.25, true})).family();
+        EXPECT_TRUE(used == "Arial" || used == "Liberation Sans") << family << " -> " << used.toStdString();
+    }
+    with_main_window([](pelorn::qt::QtRuntime& runtime, pelorn::Program& prog) {
+        auto look = [&](pelorn::qt::FormWindow& dialog) {
+            for (int index : {1, 2}) {
+                forms::Control& heading = prog.frmLevel.control("Label5", index);
+                QWidget* view = dialog.view_of(heading);
+                const QString text = QString::fromStdString(heading.caption());
+                EXPECT_LE(QFontMetrics(view->font()).horizontalAdvance(text), view->width()) << heading.caption();
+            }
+        };
+        while_shown(runtime, prog.frmLevel, [&] { start_new_game(runtime, prog); }, look,
+                    [&] { prog.frmLevel.cmdCancel_Click(); });
+    });
+}
+
+// The history list cuts long lines at its right edge, as the old list box did: it has no
+// horizontal scroll bar.
+TEST(GameOnQt, TheHistoryListShowsNoHorizontalScrollBar)
+{
+    with_main_window([](pelorn::qt::QtRuntime& runtime, pelorn::Program& prog) {
+        forms::Control& history = prog.Pelorns.ctl("List2");
+        runtime.deliver([&] {
+            for (int i = 0; i < 3; ++i) history.add_item("Blue 3.25 from 18 to 27, took red 12.5 on 23: 3.25 x 12.5 = 40.63");
+        });
+        runtime.sync_views();
+        auto* list = static_cast<QListWidget*>(runtime.window_of(prog.Pelorns)->view_of(history));
+        ASSERT_EQ(list->count(), 3);
+        ASSERT_GT(QFontMetrics(list->font()).horizontalAdvance(list->item(0)->text()), list->viewport()->width());
+        list->doItemsLayout();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    });
+}
+
+// The main window's layout is fixed: the window cannot be resized or maximised.
+TEST(GameOnQt, TheMainWindowKeepsItsSize)
+{
+    with_main_window([](pelorn::qt::QtRuntime& runtime, pelorn::Program& prog) {
+        auto* window = runtime.window_of(prog.Pelorns);
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        const QSize size = window->size();
+        window->resize(size + QSize(200, 100));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->size(), size);
     });
 }
 

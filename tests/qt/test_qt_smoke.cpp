@@ -439,7 +439,8 @@ TEST_F(DemoOnQt, MissingHelpFileGivesANoticeAndTheProgramGoesOn)
     QMessageBox* notice = open_box();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(), "Help is not available: " + QCoreApplication::applicationDirPath() + "/demo.hlp");
-    EXPECT_EQ(notice->windowModality(), Qt::NonModal);
+    // Modal for the windows only, as those beneath it are: it takes the input, the code went on.
+    EXPECT_EQ(notice->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(program->message_boxes_opened(), 0u);     // not one of the program's boxes
     EXPECT_TRUE(program->accepts_input(*demo));
 }

@@ -1,4 +1,4 @@
-// The compute dialog through the scenario driver: a person cannot close it, only answer it.
+// The dialogs through the scenario driver: a person cannot close them, only answer them.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,9 +9,19 @@
 
 namespace {
 
+// The script asks the dialog's frame to close: the driver refuses, and every expect holds.
+void expect_close_refused(const std::string& script, const std::string& dialog)
+{
+    std::istringstream in(script);
+    std::ostringstream out;
+    const auto status = scenario::run_script(in, out, "t", pelorn::make_program, scenario::Options{true});
+    EXPECT_NE(out.str().find("[refused] " + dialog + " has no close box"), std::string::npos) << out.str();
+    EXPECT_EQ(status, scenario::kPassed) << out.str();
+}
+
 TEST(ComputeDialog, HasNoCloseBoxAndWaitsForTheAnswer)
 {
-    std::istringstream in(
+    expect_close_refused(
         "start\nwait 3000\n"
         "set $Mode = \"Offline\"\nset $frmLevel.Level = \"NORMAL\"\nclearboard\n"
         "place 11 r \"3\"\nplace 20 b \"8\"\nset $RedToMove = True\n"
@@ -19,11 +29,19 @@ TEST(ComputeDialog, HasNoCloseBoxAndWaitsForTheAnswer)
         "close computes\n"
         "expect modal = computes\nexpect Text3.Text = \"0.00\"\n"
         "type \"-5\"\nkey Enter\n"
-        "expect modal = Pelorns\nexpect Text3.Text = \"-5.00\"\n");
-    std::ostringstream out;
-    const auto status = scenario::run_script(in, out, "t", pelorn::make_program, scenario::Options{true});
-    EXPECT_NE(out.str().find("[refused] computes has no close box"), std::string::npos) << out.str();
-    EXPECT_EQ(status, scenario::kPassed) << out.str();
+        "expect modal = Pelorns\nexpect Text3.Text = \"-5.00\"\n",
+        "computes");
+}
+
+TEST(SetupDialog, HasNoCloseBoxAndSetsUpTheGameOnOk)
+{
+    expect_close_refused(
+        "start\nwait 3000\nmenu Start\n"
+        "close frmLevel\n"
+        "expect modal = frmLevel\nexpect frmLevel.Loaded = True\nexpect timer_turn.Enabled = False\n"
+        "click frmLevel.Command3\nwait 2100\nclick frmLevel.cmdOk\n"
+        "expect modal = Pelorns\nexpect $frmLevel.Clientlevel = \"PWN\"\nexpect timer_turn.Enabled = True\n",
+        "frmLevel");
 }
 
 }  // namespace
