@@ -90,8 +90,9 @@ void PelornsWindow::capture_step(std::int16_t Index)
             });
         resume_next([&] { Chip(captured).set_visible(false); });
         score_capture(Index, captured);
-        // A new game was set up while the capture's box was open: this step is not its business.
-        if (game_serial_ != serial) return;
+        // The game ended, or a new one was set up, while the capture's box was open: the turn
+        // does not pass and no chip is crowned after the result.
+        if (game_gone(serial)) return;
         stepped = true;
         break;
     }
@@ -136,8 +137,8 @@ void PelornsWindow::score_capture(std::int16_t landing, int captured)
     else if (operation == "div") sign = "/";
     else if (operation == "add") sign = "+";
 
-    // The notice and the dialog wait for the person; a new game set up meanwhile is not this
-    // capture's to score or count.
+    // The notice and the dialog wait for the person; a game that ends meanwhile has its final
+    // scores, and a new game set up meanwhile is not this capture's to score or count.
     const std::uint64_t serial = game_serial_;
     const bool computers_capture =
         test_or_true([&] { return Mode == "Computer"; }) && ctl("commm").caption() == (red ? "red" : "blue");
@@ -147,7 +148,7 @@ void PelornsWindow::score_capture(std::int16_t landing, int captured)
             prog.msgbox("Computer:Taker Chip[" + a + "]\r\n" + std::string(red ? 14 : 15, ' ') + sign +
                         std::string(6, ' ') + "\r\n" + "   Human: Taken Chip[" + b + "]");
         });
-        if (game_serial_ != serial) return;
+        if (game_gone(serial)) return;
         resume_next([&] { Command5_Click(); });
     } else {
         // A crowned chip on either side doubles the value once, and the expression says so once.

@@ -53,8 +53,8 @@ void PelornsWindow::imgA_Click(std::int16_t& Index)
         else
             capture_step(Index);
     }
-    // A capture's box may outlive its game: the turn of a game played since is not handed on.
-    if (game_serial_ != serial) return;
+    // A capture's box may outlive its game: an ended game, or one played since, is not handed on.
+    if (game_gone(serial)) return;
     square_click_closing(Index);
 }
 

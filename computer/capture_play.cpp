@@ -39,12 +39,12 @@ void PelornsWindow::play_capture_path()
     const std::uint64_t serial = game_serial_;
     // Each jump: the chip where it now stands, then its next landing square. A capture notice
     // left open may see its game end or a new one begin: the rest of the path is not played.
-    for (std::size_t k = 0; k + 1 < squares.size() && game_serial_ == serial; ++k) {
+    for (std::size_t k = 0; k + 1 < squares.size() && !game_gone(serial); ++k) {
         Chip_Click(static_cast<std::int16_t>(squares[k]));
         auto landing = static_cast<std::int16_t>(squares[k + 1]);
         imgA_Click(landing);
     }
-    if (game_serial_ == serial) turning();
+    if (!game_gone(serial)) turning();
 }
 
 void PelornsWindow::redCOM() { play_capture_path(); }
@@ -55,7 +55,7 @@ void PelornsWindow::Command12_Click()
 {
     const std::uint64_t serial = game_serial_;
     redCOM();
-    if (game_serial_ != serial) return;
+    if (game_gone(serial)) return;
     ctl("Label12").set_caption("");
     CpuCapturing = false;
 }
@@ -64,7 +64,7 @@ void PelornsWindow::Command11_Click()
 {
     const std::uint64_t serial = game_serial_;
     blueCOM();
-    if (game_serial_ != serial) return;
+    if (game_gone(serial)) return;
     ctl("Label12").set_caption("");
     CpuCapturing = false;
     ctl("selector1").set_visible(true);

@@ -274,7 +274,7 @@ private:
     // Counts the games prepared, so that a handler left waiting in a box can tell its game went.
     std::uint64_t game_serial_ = 0;
     // Whether the game that was under way when `serial` was read has ended or been replaced.
-    bool game_gone(std::uint64_t serial) const { return game_over() || game_serial_ != serial; }
+    bool game_gone(std::uint64_t serial) const { return game_ended_ || game_serial_ != serial; }
     bool holds_chip_of(int square, bool red);
     // Ends the game when the side's chip on the square has no free forward square.
     bool lone_chip_trapped(int square, bool red);
