@@ -143,7 +143,11 @@ bool reachable(const Control& c)
 // A person at the keyboard and mouse, who only does what the windows let them do.
 class Person {
 public:
-    Person(std::uint64_t seed, int events) : random_(seed), seed_(seed), events_left_(events) {}
+    // The program's random source takes the same seed, in the run and in its replay.
+    Person(std::uint64_t seed, int events)
+        : random_(seed), seed_(seed), events_left_(events), replay_{"seed " + std::to_string(seed)}
+    {
+    }
 
     forms::Application* app = nullptr;
     forms::HeadlessRuntime* runtime = nullptr;
@@ -172,6 +176,11 @@ public:
 private:
     std::optional<std::string> make()
     {
+        if (!replay_.empty()) {
+            std::string line = replay_.front();
+            replay_.pop_front();
+            return line;
+        }
         if (app && app->unhandled_errors() > 0) failure = "a run-time error ended the program";
         if (!failure.empty() || events_left_-- <= 0) return std::nullopt;
         ++made;
@@ -405,6 +414,8 @@ private:
     std::string last_line_;
     int history_lines_ = 0;
     std::string box_;
+    // Lines that are not events: the seed first.
+    std::deque<std::string> replay_;
 };
 
 }  // namespace
@@ -419,7 +430,7 @@ int main(int argc, char** argv)
     const int events = std::stoi(argv[2]);
     const std::string replay_name = "soak-" + std::to_string(seed) + ".scn";
     std::ofstream replay(replay_name);
-    replay << "# random input, seed " << seed << "\nseed " << seed << "\n";
+    replay << "# random input, seed " << seed << "\n";
 
     Person person(seed, events);
     LineSource source([&]() -> std::optional<std::string> {
