@@ -1,12 +1,15 @@
 // The seeded random-input soak test: plays the game on the headless runtime with input a person
-// could give (clicks on what is shown and enabled in the topmost window, menu items, keys, typed
-// text, answers to open boxes, waits) and fails on a hang, a script the driver refuses, or a
-// run-time error that ends the program; crashes and sanitizer reports fail it by themselves.
+// could give (clicks on what is shown, enabled and not covered in the topmost window, menu items,
+// keys, typed text, answers to open boxes, boxes left open for minutes, pauses, waits) and fails
+// on a hang, a script the driver refuses, a run-time error that ends the program, or a broken
+// invariant of what a player relies on (invariants.h), checked whenever the program waits for
+// input; crashes and sanitizer reports fail it by themselves.
 //
 //     pelorn-soak SEED EVENTS
 //
 // Every command goes to soak-SEED.scn as it is made: `pelorn-scenario --keep-going soak-SEED.scn`
-// replays a failure.
+// replays a failure. A broken invariant ends the file with an `expect` that fails there, or with
+// the input that the topmost window refuses.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -30,6 +33,7 @@
 #include "forms/headless/headless_runtime.h"
 #include "game/make_program.h"
 #include "scenario/driver.h"
+#include "tests/soak/invariants.h"
 
 namespace {
 
@@ -61,6 +65,8 @@ private:
 // The transcript: the last lines for a failure report, and what was reached for the summary.
 class Transcript : public std::streambuf {
 public:
+    explicit Transcript(std::function<void(const std::string&)> on_line) : on_line_(std::move(on_line)) {}
+
     std::deque<std::string> last;
     std::map<std::string, int> reached;
 
@@ -75,6 +81,7 @@ protected:
         if (line_.starts_with("[window]") || line_.starts_with("[msgbox] \"") || line_.starts_with("[refused]") ||
             line_.starts_with("[net]") || line_.starts_with("[help]") || line_.starts_with("[error]"))
             ++reached[without_numbers(line_.substr(0, line_.find(" title=")))];
+        on_line_(line_);
         last.push_back(std::move(line_));
         if (last.size() > 80) last.pop_front();
         line_.clear();
@@ -90,6 +97,7 @@ private:
         return text;
     }
 
+    std::function<void(const std::string&)> on_line_;
     std::string line_;
 };
 
@@ -123,30 +131,71 @@ Place place_of(const Control& c)
     return p;
 }
 
-// The main window's history list lies above the work controls placed within its bounds: a
-// person can neither see nor click them. Only the two hint labels are drawn above it.
-bool under_the_history(const Control& c)
+// Stacking within a container: windowed controls above lightweight ones, overlay labels above
+// both, and within a layer the layout's order, first on top.
+int layer_of(const Control& c)
 {
-    const Control* history = c.form().find("List2");
-    if (!history || &c == history || c.name() == "Label14" || c.name() == "Label16") return false;
-    const Place h = place_of(*history), p = place_of(c);
-    return p.left >= h.left && p.right <= h.right && p.top >= h.top && p.bottom <= h.bottom;
+    if (!forms::is_lightweight(c.kind())) return 1;
+    return c.entry().overlay ? 2 : 0;
 }
 
-bool reachable(const Control& c)
+bool above(const Control& a, const Control& b)
 {
-    for (const Control* k = &c; k; k = k->container())
-        if (!k->visible() || !k->enabled()) return false;
-    return !under_the_history(c);
+    return layer_of(a) != layer_of(b) ? layer_of(a) > layer_of(b) : a.creation_order() < b.creation_order();
 }
+
+// What a person sees of a window: a control is out of reach when it or a container is hidden or
+// disabled, or when a shown control above it covers the middle of it, where a person aims (the
+// history list over the work controls, the board's cover and the panels over the chips). Shapes
+// take no mouse hits, and a transparent label is taken to let them through.
+class Screen {
+public:
+    explicit Screen(const Form& f)
+    {
+        for (const auto& c : f.controls()) {
+            const ControlKind k = c->kind();
+            if (k == ControlKind::Shape || forms::is_invisible_kind(k)) continue;
+            if (k == ControlKind::Label && c->entry().transparent) continue;
+            if (c->effectively_visible()) covers_.push_back(c.get());
+        }
+    }
+
+    bool reachable(const Control& c) const
+    {
+        for (const Control* k = &c; k; k = k->container())
+            if (!k->visible() || !k->enabled()) return false;
+        return !covered(c);
+    }
+
+private:
+    bool covered(const Control& c) const
+    {
+        const Place p = place_of(c);
+        const int x = (p.left + p.right) / 2, y = (p.top + p.bottom) / 2;
+        for (const Control* n = &c; n; n = n->container())
+            for (const Control* k : covers_) {
+                if (k == n || k->container() != n->container() || !above(*k, *n)) continue;
+                const Place q = place_of(*k);
+                if (q.left <= x && x < q.right && q.top <= y && y < q.bottom) return true;
+            }
+        return false;
+    }
+
+    std::vector<const Control*> covers_;
+};
 
 // A person at the keyboard and mouse, who only does what the windows let them do.
 class Person {
 public:
-    Person(std::uint64_t seed, int events) : random_(seed), seed_(seed), events_left_(events) {}
+    // The program's random source takes the same seed, in the run and in its replay.
+    Person(std::uint64_t seed, int events)
+        : random_(seed), seed_(seed), events_left_(events), replay_{"seed " + std::to_string(seed)}
+    {
+    }
 
     forms::Application* app = nullptr;
     forms::HeadlessRuntime* runtime = nullptr;
+    soak::Invariants invariants;
     std::atomic<std::uint64_t> made{0};
     std::string failure;
 
@@ -154,6 +203,8 @@ public:
     // keys that handed the focus from one box to another.
     std::map<std::string, int> moves;
     std::map<std::string, int> handovers;
+    // How often the person did what a player who leaves the game alone a while does.
+    std::map<std::string, int> habits;
 
     std::optional<std::string> next()
     {
@@ -172,21 +223,40 @@ public:
 private:
     std::optional<std::string> make()
     {
+        if (!replay_.empty()) {
+            std::string line = replay_.front();
+            replay_.pop_front();
+            return line;
+        }
         if (app && app->unhandled_errors() > 0) failure = "a run-time error ended the program";
-        if (!failure.empty() || events_left_-- <= 0) return std::nullopt;
+        if (!failure.empty()) return std::nullopt;
+        if (app && !app->ended()) {
+            if (auto broken = invariants.check(last_line_)) {
+                // The replay ends with the lines that show the fault where it was found.
+                const std::string event = std::to_string(made.load());
+                failure = broken->what + ", after event " + event + " (soak-" + std::to_string(seed_) + ".scn line " +
+                          std::to_string(made.load() + 2) + ": " + last_line_ + ")";
+                replay_.assign(broken->lines.begin(), broken->lines.end());
+                return make();
+            }
+        }
+        if (events_left_-- <= 0) return std::nullopt;
         ++made;
         if (!app) return "start";
         if (app->ended()) {
             ++starts_;
             return "start";
         }
-        if (const auto* box = runtime->open_box()) {
-            // Most people asked whether to quit say No, so that games get played.
-            if (box->text.find("quit") != std::string::npos && uniform(0, 9) > 0) return "answer No";
-            return "answer " + pick(buttons_of(box->buttons));
-        }
+        const soak::Layer* top = invariants.top();
+        if (top && top->box) return answer();
         Form* f = app->active_form();
         if (!f || !f->enabled()) return wait();
+        const bool main = f == &app->main_form();
+        if (main && invariants.paused() && uniform(0, 3) > 0) return while_paused(*f);
+        // A pause now and then, mostly in the middle of a game.
+        if (main && uniform(0, 39) == 0) return "key Alt+P";
+        // A dialog left open: the compute dialog's sum not worked out, the setup not made.
+        if (!main && uniform(0, 24) == 0) return minutes();
 
         const int roll = uniform(0, 99);
         if (roll < 30) return wait();
@@ -220,6 +290,53 @@ private:
         return "close " + f->name();
     }
 
+    // The topmost window is a message box.
+    std::string answer()
+    {
+        const forms::MessageBoxRequest* box = runtime->open_box();
+        if (!box) return wait();
+        // "Play another game?" over a box or dialog still open from the game: most say Yes.
+        if (box->text == "Play another game?" && invariants.open_beneath_top() > 0 && uniform(0, 3) > 0) {
+            ++habits["Yes to the end question over another box"];
+            return "answer Yes";
+        }
+        // Some look away from a box a while, some for minutes.
+        const int roll = uniform(0, 99);
+        if (roll < 10) return wait();
+        if (roll < 18) {
+            ++habits["box left open for minutes"];
+            return minutes();
+        }
+        // Most people asked whether to quit say No, so that games get played.
+        if (box->text.find("quit") != std::string::npos && uniform(0, 9) > 0) return "answer No";
+        return "answer " + pick(buttons_of(box->buttons));
+    }
+
+    // The pause panel covers the board: the mouse wanders over the board and the history, keys
+    // are pressed, time goes by, and at last the game goes on.
+    std::string while_paused(const Form& f)
+    {
+        ++habits["step while paused"];
+        const int roll = uniform(0, 99);
+        if (roll < 15) return "move List2";
+        if (roll < 22) return "move " + f.name();
+        if (roll < 35) {
+            if (auto c = pick_control(f, is_pointer_kind)) return "move " + *c;
+            return "move " + f.name();
+        }
+        if (roll < 60) return "key " + pick(kPlayKeys);
+        if (roll < 75) return wait();
+        if (roll < 80) return minutes();
+        if (roll < 88) {
+            if (auto c = pick_control(f, is_pointer_kind)) return "click " + *c;
+            return wait();
+        }
+        if (roll < 97) return "key Alt+C";
+        const Control* stop = f.find("Command16");
+        if (stop && Screen(f).reachable(*stop)) return "click Command16";
+        return wait();
+    }
+
     void count_moves()
     {
         const Control* history = app && !app->ended() ? app->main_form().find("List2") : nullptr;
@@ -247,6 +364,9 @@ private:
     inline static const std::vector<std::string> kKeys = {
         "W", "A", "S", "D", "Space", "Left", "Right", "Up", "Down", "Enter", "F1", "Tab", "Shift+Tab",
         "Escape", "Alt+P", "Alt+C", "Alt+F", "1", "5", "0"};
+    // The keys that play: red's and blue's, and F1 that pauses from a player's box.
+    inline static const std::vector<std::string> kPlayKeys = {
+        "W", "A", "S", "D", "Space", "Left", "Right", "Up", "Down", "Enter", "F1", "Tab", "Alt+P"};
     inline static const std::vector<std::string> kTexts = {"1", "2", "0", "-3", "1.5", ".5", "12", "abc", " 7", "-0.25", "100"};
 
     int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
@@ -275,6 +395,8 @@ private:
         return "wait " + std::to_string(uniform(10000, 70000));
     }
 
+    std::string minutes() { return "wait " + std::to_string(uniform(60000, 300000)); }
+
     std::string name_of(const Form& f, const Control& c) const
     {
         return (&f == &app->main_form() ? std::string() : f.name() + ".") + c.display_name();
@@ -285,8 +407,9 @@ private:
     {
         std::vector<const Control*> board, buttons, others;
         const bool dialog = &f != &app->main_form();
+        const Screen screen(f);
         for (const auto& c : f.controls()) {
-            if (!kinds(c->kind()) || !reachable(*c)) continue;
+            if (!kinds(c->kind()) || !screen.reachable(*c)) continue;
             if (c->name() == "Chip" || c->name() == "imgA") board.push_back(c.get());
             else if (dialog && c->kind() == ControlKind::CommandButton) buttons.push_back(c.get());
             else others.push_back(c.get());
@@ -314,7 +437,7 @@ private:
         }
         if (f.name() == "frmLevel") {
             const Control* ok = f.find("cmdOk");
-            return std::string(ok && reachable(*ok) ? "click frmLevel.cmdOk" : "click frmLevel.Command3");
+            return std::string(ok && Screen(f).reachable(*ok) ? "click frmLevel.cmdOk" : "click frmLevel.Command3");
         }
         if (&f != &app->main_form()) return std::nullopt;
         if (auto c = move_click(f)) return "click " + *c;
@@ -352,6 +475,7 @@ private:
         const forms::Variable* turn = app->registry().find_variable("RedToMove");
         if (!turn) return std::nullopt;
         const bool red = turn->get(-1).truthy();
+        const Screen screen(f);
         const auto kind_at = [&f](int square) -> std::string {
             const Control* c = f.find("Chip", square);
             return c && c->visible() ? c->tag() : "";
@@ -361,7 +485,7 @@ private:
         };
         const auto free_dark = [&](int square) {
             const Control* c = f.find("imgA", square);
-            return c && reachable(*c) && c->tag() != "blank" && kind_at(square).empty();
+            return c && screen.reachable(*c) && c->tag() != "blank" && kind_at(square).empty();
         };
         // The squares a chip on `from` lands on by jumping an adjacent chip of the other side.
         const auto jumps = [&](int from) {
@@ -380,13 +504,13 @@ private:
                                                  : chosen_ + (uniform(0, 3) > 0 ? (red ? forward : -forward) : pick(kReach));
             chosen_ = landings.empty() ? 0 : square;    // a capture may go on from where it landed
             const Control* c = f.find("imgA", square);
-            if (c && reachable(*c)) return name_of(f, *c);
+            if (c && screen.reachable(*c)) return name_of(f, *c);
             return std::nullopt;
         }
         std::vector<int> mine, capturing;
         for (int square = 1; square <= 64; ++square) {
             const Control* c = f.find("Chip", square);
-            if (!c || !reachable(*c) || !own(c->tag())) continue;
+            if (!c || !screen.reachable(*c) || !own(c->tag())) continue;
             mine.push_back(square);
             if (!jumps(square).empty()) capturing.push_back(square);
         }
@@ -405,6 +529,9 @@ private:
     std::string last_line_;
     int history_lines_ = 0;
     std::string box_;
+    // Lines that are not events: the seed first, and after a broken invariant the lines that
+    // show it.
+    std::deque<std::string> replay_;
 };
 
 }  // namespace
@@ -419,7 +546,7 @@ int main(int argc, char** argv)
     const int events = std::stoi(argv[2]);
     const std::string replay_name = "soak-" + std::to_string(seed) + ".scn";
     std::ofstream replay(replay_name);
-    replay << "# random input, seed " << seed << "\nseed " << seed << "\n";
+    replay << "# random input, seed " << seed << "\n";
 
     Person person(seed, events);
     LineSource source([&]() -> std::optional<std::string> {
@@ -428,7 +555,7 @@ int main(int argc, char** argv)
         return line;
     });
     std::istream in(&source);
-    Transcript transcript;
+    Transcript transcript([&person](const std::string& line) { person.invariants.noticed(line); });
     std::ostream out(&transcript);
 
     // A hang is a command that never returns: no new input is asked for in this long.
@@ -455,6 +582,7 @@ int main(int argc, char** argv)
         auto program = pelorn::make_program(rt);
         person.app = program.get();
         person.runtime = dynamic_cast<forms::HeadlessRuntime*>(&rt);
+        person.invariants.attach(*person.app, *person.runtime);
         return program;
     };
     const auto status = scenario::run_script(in, out, replay_name, factory, {.keep_going = true});
@@ -471,6 +599,9 @@ int main(int argc, char** argv)
     for (const auto& [what, n] : transcript.reached) std::cout << "  " << n << " x " << what << "\n";
     for (const auto& [kind, n] : person.moves) std::cout << "  " << n << " x move by " << kind << "\n";
     for (const auto& [boxes, n] : person.handovers) std::cout << "  " << n << " x key from " << boxes << "\n";
+    for (const auto& [habit, n] : person.habits) std::cout << "  " << n << " x " << habit << "\n";
+    std::cout << "  " << person.invariants.checks() << " x invariants checked, " << person.invariants.paused_steps()
+              << " of them across a pause\n";
     if (person.failure.empty()) return 0;
     std::cout << "FAILED: " << person.failure << "; replay: pelorn-scenario --keep-going " << replay_name
               << "\nlast lines:\n";

@@ -1,0 +1,103 @@
+// What a player relies on, checked by the soak test whenever the program waits for input.
+//
+// - The number of chips on the board never grows, except when a new game begins. A new game
+//   begins when a new-game command has laid out the start board and opens the setup dialog
+//   (the driver prints "[window] frmLevel shown modal"; nothing else opens that dialog).
+// - Both score boxes (Text3 red, Text2 blue) begin with a number: a text padded with ".00"
+//   when short ("0.00", ".5.00"), the padding alone not counting as a number.
+// - Once the winner is announced (the end-of-game panel Frame3 shown, which happens when WINN
+//   is written), the board and both score boxes keep what they showed until a new game.
+// - While a pause is on (from the step that shows the pause panel Frame4, or Alt+P again, to a
+//   continue: Alt+C, the Resume button, the pause window's button), no move is made (the board
+//   keeps every chip, kind and number) and neither clock counts: the game clock's txtTime and
+//   tsec keep their texts, the move clock's TurnSeconds and Text7 do not go down (a clock put
+//   back to the start of a turn is not counting). A new game ends the pause.
+// - The modal window or message box opened last that is still open is the one that takes the
+//   input: a box is what `answer` answers; a window is the active one and accepts input.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace forms {
+class Application;
+class HeadlessRuntime;
+}  // namespace forms
+
+namespace soak {
+
+// A window shown modally or a message box, in the order they opened.
+struct Layer {
+    bool box = false;
+    // The window's name, or the box's text quoted as the driver prints it.
+    std::string name;
+};
+
+// An invariant that no longer holds: what broke, and script lines that show it when replayed
+// (an `expect` that fails there, or an input that is refused).
+struct Broken {
+    std::string what;
+    std::vector<std::string> lines;
+};
+
+// What the main window shows, as far as the invariants look.
+struct Look {
+    // Per square, "KIND:CAPTION" of the chip shown on it; empty when no chip is shown.
+    std::array<std::string, 65> board;
+    int chips = 0;
+    std::string red_score, blue_score;       // Text3, Text2
+    std::string move_clock;                  // Text7
+    double turn_seconds = 0;                 // TurnSeconds
+    std::string minutes, seconds;            // txtTime, tsec
+    bool paused = false;                     // Frame4 shown
+    bool over = false;                       // Frame3 shown
+    // Where input went when this was taken, and what a continue or pause key would reach.
+    std::string active;
+    std::string focused;
+    std::string stop_button;                 // Command16's caption: "Stop" or "Resume"
+    bool pause_button = false;               // CommandP enabled
+};
+
+class Invariants {
+public:
+    // A fresh program: nothing of the last one counts.
+    void attach(forms::Application& app, forms::HeadlessRuntime& runtime);
+    // Every line the driver prints, as it prints it.
+    void noticed(const std::string& line);
+    // The program waits for input; `step` is the command given last.
+    std::optional<Broken> check(const std::string& step);
+
+    // The modal window or box opened last that is still open; nullptr when there is none.
+    const Layer* top() const { return layers_.empty() ? nullptr : &layers_.back(); }
+    // Boxes and dialogs open beneath the topmost one (the main window does not count).
+    int open_beneath_top() const;
+    // The pause panel is shown.
+    bool paused() const;
+
+    std::uint64_t checks() const { return checks_; }
+    std::uint64_t paused_steps() const { return paused_steps_; }
+
+private:
+    std::optional<Look> take() const;
+    std::optional<Broken> check_layers() const;
+    std::optional<Broken> check_look(const Look& now, const std::string& step);
+
+    forms::Application* app_ = nullptr;
+    forms::HeadlessRuntime* runtime_ = nullptr;
+    std::vector<Layer> layers_;
+    // At the last check, or when the current game began.
+    std::optional<Look> last_;
+    // When the winner of the current game was announced.
+    std::optional<Look> announced_;
+    bool pause_on_ = false;
+    std::uint64_t checks_ = 0;
+    std::uint64_t paused_steps_ = 0;
+};
+
+// A score box's text: a number, padded with ".00" when it was two characters or fewer.
+bool score_text_ok(const std::string& text);
+
+}  // namespace soak
