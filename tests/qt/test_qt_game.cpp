@@ -58,7 +58,8 @@ bool run_until(const std::function<bool()>& done)
         if (done()) loop.quit();
     });
     poll.start(5);
-    QTimer::singleShot(3000, &loop, [&] { loop.quit(); });
+    // Generous for a loaded machine under the sanitizers; a passing test returns at once.
+    QTimer::singleShot(15000, &loop, [&] { loop.quit(); });
     if (!done()) loop.exec();
     return done();
 }

@@ -52,7 +52,7 @@ private:
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Runs the event loop until done() holds or the time is up.
-bool wait_until(const std::function<bool()>& done, int timeout_ms = 3000)
+bool wait_until(const std::function<bool()>& done, int timeout_ms = 10000)
 {
     if (done()) return true;
     QEventLoop loop;
@@ -375,7 +375,7 @@ TEST_F(DemoOnQt, AModalWindowOpenedAboveABoxTakesTheInput)
     });
     driver.start(5);
     // A dialog that takes no input would never close: the test closes it and fails instead of hanging.
-    QTimer::singleShot(2500, &driver, [&] {
+    QTimer::singleShot(8000, &driver, [&] {
         if (dialog->loaded()) runtime.deliver([&] { dialog->unload(); });
     });
     ASSERT_TRUE(wait_until([&] { return stage == Stage::Answered && !open_box(); }));
