@@ -424,7 +424,8 @@ Target Session::resolve(std::string_view expr)
     t.property = parts.back();
     indexed_name(t.property);
     // Checked on the layout too, so a misspelt name fails whether or not the window is loaded.
-    if (!about(t.control, [&](const Control& c) { return c.has_property(t.property); })) script_wrong(t.control.label + " has no property " + t.property);
+    if (!about(t.control, [&](const Control& c) { return c.has_property(t.property); }))
+        script_wrong(t.control.label + " has no property " + t.property);
     return t;
 }
 
@@ -502,7 +503,7 @@ void Session::assign(const Target& t, const Value& v)
 }
 
 // A number that a whole-number property cannot hold is a mistake of the script, not something to
-// store cut down. Text is left to the conversion code would make.
+// store cut down. A text goes on to the conversion, which fails as it would for code.
 void Session::require_whole_number_fits(const Target& t, const Value& v, const std::string& written)
 {
     using K = Value::Kind;
