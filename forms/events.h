@@ -10,6 +10,7 @@ enum class Event {
     QueryUnload,
     Unload,
     LostFocus,
+    GotFocus,
     Click,
     MouseDown,
     MouseUp,

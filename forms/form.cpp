@@ -237,10 +237,21 @@ std::vector<Control*> Form::tab_order() const
     return order;
 }
 
+void Form::set_focused(Control* c)
+{
+    if (c == focused_) return;
+    focused_ = c;
+    if (!c) return;
+    auto keep = c->shared_from_this();
+    EventArgs args;
+    args.index = c->index();
+    raise(c->name(), Event::GotFocus, args);
+}
+
 void Form::focus_first()
 {
     auto order = tab_order();
-    focused_ = order.empty() ? nullptr : order.front();
+    set_focused(order.empty() ? nullptr : order.front());
 }
 
 void Form::tab(bool backwards)
@@ -262,7 +273,7 @@ void Form::tab(bool backwards)
     } else {
         pos = backwards ? n - 1 : 0;
     }
-    focused_ = order[pos];
+    set_focused(order[pos]);
 }
 
 }  // namespace forms

@@ -68,7 +68,8 @@ public:
 
     // Focus within this window.
     Control* focused() const { return focused_; }
-    void set_focused(Control* c) { focused_ = c; }
+    // A control that takes the focus has its GotFocus raised, inside the statement that moved it.
+    void set_focused(Control* c);
     // Controls in tab order that can hold the focus now (a message box or modal window above
     // does not matter: the window keeps its focus for later).
     std::vector<Control*> tab_order() const;

@@ -48,6 +48,7 @@ const char* event_name(Event e)
     case Event::QueryUnload: return "QueryUnload";
     case Event::Unload: return "Unload";
     case Event::LostFocus: return "LostFocus";
+    case Event::GotFocus: return "GotFocus";
     case Event::Click: return "Click";
     case Event::MouseDown: return "MouseDown";
     case Event::MouseUp: return "MouseUp";

@@ -71,6 +71,33 @@ TEST(FormsFocus, TabVisitsReachableStopsInTabIndexOrder)
     EXPECT_EQ(name_of(h.main.focused()), "txtLocked");
 }
 
+// GotFocus comes with every arrival of the focus, whatever moved it, and never for a control
+// that already has it; the access key's focus comes before its click.
+TEST(FormsFocus, GotFocusComesWithEveryArrivalOfTheFocus)
+{
+    Harness h;
+    std::vector<std::string> events;
+    for (const char* n : {"Text1", "cmdGo", "cmdOpen", "optA", "txtLocked"}) {
+        h.main.on(n, Event::GotFocus, [&events, &h, n](EventArgs& e) {
+            events.push_back(std::string(n) + (e.index >= 0 ? "(" + std::to_string(e.index) + ")" : "") +
+                             " had " + name_of(h.main.focused()));
+        });
+        h.main.on(n, Event::Click, [&events, n](EventArgs&) { events.push_back(std::string("click ") + n); });
+    }
+    h.main.show();
+    h.main.control("Text1").set_focus();
+    h.key(vk::Tab);
+    h.key(vk::Tab);
+    h.click(h.main.control("cmdGo"));
+    h.click(h.main.control("cmdGo"));
+    h.key('O', kAltMask, 'o');
+    h.main.control("cmdOpen").set_enabled(false);
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(events, (Names{"Text1 had Text1", "cmdGo had cmdGo", "optA(0) had optA(0)", "cmdGo had cmdGo",
+                             "click cmdGo", "click cmdGo", "cmdOpen had cmdOpen", "click cmdOpen",
+                             "Text1 had Text1"}));
+}
+
 // The focused control going away hands the focus to the next stop, so keys never reach it.
 TEST(FormsFocus, TheFocusPassesOnWhenTheFocusedControlIsDisabledOrHidden)
 {
