@@ -71,6 +71,11 @@ void PelornsWindow::prepare_new_board()
     resume_next([&] { ctl("cmdSend").set_enabled(false); });
     resume_next([&] { prog.frmLevel.control("chkSetTime").set_top(3210); });
     reset_board_cells();
+    // A chip chosen in the last game is no choice in this one: its square now holds another chip.
+    ChipSelected = forms::kFalse;
+    SelectedValue = "";
+    resume_next([&] { ctl("selector1").set_visible(false); });
+    resume_next([&] { ctl("selector2").set_visible(false); });
     // A clock left at nought by the last game would make the census of the empty board end
     // the new one at once.
     resume_next([&] { ctl("txtTime").set_text("20"); });
