@@ -71,17 +71,20 @@ void PelornsWindow::Command11_Click()
     ctl("selector2").set_visible(true);
 }
 
+bool PelornsWindow::computer_capture_waiting()
+{
+    if (Mode != "Computer" || ctl("Label12").caption().empty()) return false;
+    const std::string computer = ctl("commm").caption();
+    return (computer == "blue" && blue_to_move()) || (computer == "red" && red_to_move());
+}
+
 bool PelornsWindow::play_waiting_capture()
 {
-    if (Mode != "Computer" || game_over() || paused() || ctl("Label12").caption().empty()) return false;
-    const std::string computer = ctl("commm").caption();
-    const bool blue = computer == "blue" && blue_to_move();
-    const bool red = computer == "red" && red_to_move();
-    if (!blue && !red) return false;
+    if (game_over() || paused() || !computer_capture_waiting()) return false;
     // A path already being played (a timer firing while its capture report is open) goes on
     // where it is; it is not played a second time.
     if (playing_path_) return true;
-    if (blue) Command11_Click();
+    if (blue_to_move()) Command11_Click();
     else Command12_Click();
     return true;
 }

@@ -1,4 +1,5 @@
 // Pause and continue: the board covered, both clocks stopped, the File menu greyed.
+#include "forms/errors.h"
 #include "game/program.h"
 #include "ui/layouts.h"
 
@@ -23,6 +24,8 @@ void PelornsWindow::Command7_Click()
     ctl("mnuFile").set_enabled(true);
     ctl("Frame4").set_visible(false);
     ctl("Image5").set_visible(false);
+    // The keys play at once: the focus leaves the button for the key box that held it.
+    forms::resume_next([&] { ctl(key_box_).set_focus(); });
 }
 
 bool PelornsWindow::paused() { return ctl("Frame4").visible(); }
@@ -43,8 +46,9 @@ PauseWindow::PauseWindow(Program& program) : Form(program, "Pause", ui::pause_la
 
 void PauseWindow::Command1_Click()
 {
-    prog_.Pelorns.ctl("Timer1").set_enabled(true);
-    prog_.Pelorns.ctl("timer_turn").set_enabled(true);
+    // A continue like the main window's: clocks that ran while the panel still covered the board
+    // would run out on a game that takes no move.
+    prog_.Pelorns.Command7_Click();
     prog_.Pelorns.set_enabled(true);
     unload();
 }

@@ -313,6 +313,8 @@ private:
                              bool go_on_after_failure);
     void player_chip_box(bool red, std::int16_t key_code);
     void player_destination_box(bool red, std::int16_t key_code);
+    // The key box that last took the focus outside a pause: continue gives it back.
+    std::string key_box_ = "Text6";
 
     // The computer player's working parts.
     // One move attempt of the computer: the chip, then the square, as a person clicks them.
@@ -338,6 +340,8 @@ private:
     void score_candidates(bool minmax);
     void pick_best_candidate(bool minmax);
     void play_candidate_item(int item);
+    // Whether the computer's capture path waits for the mouse, its side being to move.
+    bool computer_capture_waiting();
     // Plays the computer's capture that waits for the mouse; false when none waits or is under way.
     bool play_waiting_capture();
     void play_capture_path();

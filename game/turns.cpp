@@ -163,9 +163,16 @@ bool PelornsWindow::move_clock_time_out()
     bool played_waiting_capture = false;
     resume_next([&] { played_waiting_capture = play_waiting_capture(); });
     if (gone()) return false;
+    bool capture_waits = false;
+    if (!played_waiting_capture) resume_next([&] { capture_waits = computer_capture_waiting(); });
     if (played_waiting_capture) {
         // The computer's capture waited for the mouse all this time, or is being played: the turn
         // passes with it.
+    } else if (capture_waits) {
+        // It waits and cannot be played now: the turn stays with the computer, whose capture the
+        // next mouse move plays. Handing the person the turn would leave a game nobody can move in.
+        restart_clock();
+        return true;
     } else if (RedToMove == 0) {
         resume_next([&] { mark_side_to_move(true); });
         resume_next([&] { prog.msgbox("Times up! Red's Turn"); });
@@ -231,8 +238,9 @@ void PelornsWindow::Command16_Click()
 {
     forms::Control& button = ctl("Command16");
     const bool resume = button.caption() != "Stop";
-    // Outside a game the caption still changes, but no clock starts.
-    if (!resume || game_running()) {
+    // Outside a game, or under the pause panel, the caption still changes but no clock starts:
+    // a pause ends only with continue.
+    if (!resume || (game_running() && !paused())) {
         ctl("timer_turn").set_enabled(resume);
         ctl("Timer1").set_enabled(resume);
     }

@@ -14,6 +14,8 @@ using keyboard::Direction;
 void PelornsWindow::Text6_KeyDown(std::int16_t& KeyCode, std::int16_t&)
 {
     using forms::resume_next;
+    // Under the pause panel the keys change nothing: the keyboard goes on from here after continue.
+    if (paused()) return;
     resume_next([&] { ctl("selector1").set_visible(true); });
     if (!red_to_move() && !blue_to_move()) return;
     const bool red = red_to_move();
@@ -38,6 +40,7 @@ void PelornsWindow::Text6_KeyDown(std::int16_t& KeyCode, std::int16_t&)
 void PelornsWindow::Text1_KeyDown(std::int16_t& KeyCode, std::int16_t&)
 {
     using forms::resume_next;
+    if (paused()) return;
     if (!red_to_move() && !blue_to_move()) return;
     const bool red = red_to_move();
     const keyboard::KeySet& keys = keyboard::keys_of(red);

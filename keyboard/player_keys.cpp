@@ -18,6 +18,8 @@ void PelornsWindow::Text5_KeyDown(std::int16_t& KeyCode, std::int16_t&) { player
 
 void PelornsWindow::player_chip_box(bool red, std::int16_t key_code)
 {
+    // Under the pause panel the keys change nothing (F1 would only pause again).
+    if (paused()) return;
     forms::on_error_goto(
         [&] {
             if (key_code == forms::vk::F1 && (Mode == "Computer" || Mode == "Offline")) CommandP_Click();
@@ -46,6 +48,7 @@ void PelornsWindow::player_chip_box(bool red, std::int16_t key_code)
 
 void PelornsWindow::player_destination_box(bool red, std::int16_t key_code)
 {
+    if (paused()) return;
     forms::on_error_goto(
         [&] {
             const keyboard::KeySet& keys = keyboard::keys_of(red);

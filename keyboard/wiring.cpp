@@ -19,6 +19,10 @@ void PelornsWindow::wire_keyboard()
     auto& r = prog.registry();
     for (const auto& [box, handler] : kKeyBoxes) {
         on(box, Event::KeyDown, [this, handler](EventArgs& e) { (this->*handler)(e.key_code, e.shift); });
+        // The pause takes the focus to its button; continue brings it back to this box.
+        on(box, Event::GotFocus, [this, box = std::string(box)](EventArgs&) {
+            if (!paused()) key_box_ = box;
+        });
         r.procedure(std::string(box) + "_KeyDown",
                     std::function<void(std::int16_t, std::int16_t)>(
                         [this, handler](std::int16_t key_code, std::int16_t shift) { (this->*handler)(key_code, shift); }));

@@ -93,10 +93,10 @@ void with_main_window(const std::function<void(pelorn::qt::QtRuntime&, pelorn::P
 }
 
 // A key from the keyboard to the window that has the focus.
-void key_to(QWindow* window, int key, const QString& text)
+void key_to(QWindow* window, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
-    qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, text, false, 1);
-    qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier, text, false, 1);
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, mods, text, false, 1);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, mods, text, false, 1);
 }
 
 // A click of the mouse in the middle of the widget, through its window.
@@ -463,6 +463,31 @@ TEST(GameOnQt, TheMainWindowKeepsItsSize)
         window->resize(size + QSize(200, 100));
         QCoreApplication::processEvents();
         EXPECT_EQ(window->size(), size);
+    });
+}
+
+// Alt+P and Alt+C from red's chip box: the keys change nothing under the panel, and right after
+// continue they walk the chip frame again, without a click back into the box.
+TEST(GameOnQt, AfterContinueTheKeysPlayAtOnce)
+{
+    with_main_window([](pelorn::qt::QtRuntime& runtime, pelorn::Program& prog) {
+        auto& main = prog.Pelorns;
+        runtime.deliver([&] {
+            main.ctl("CommandP").set_enabled(true);
+            main.ctl("Command7").set_enabled(true);
+            main.RedToMove = forms::kTrue;
+            main.ctl("Text6").set_focus();
+        });
+        runtime.sync_views();
+        QWindow* frame = runtime.window_of(main)->windowHandle();
+        key_to(frame, Qt::Key_P, "p", Qt::AltModifier);
+        ASSERT_TRUE(main.paused());
+        key_to(frame, Qt::Key_W, "w");
+        EXPECT_EQ(main.CursorSquare, 1);
+        key_to(frame, Qt::Key_C, "c", Qt::AltModifier);
+        ASSERT_FALSE(main.paused());
+        key_to(frame, Qt::Key_W, "w");
+        EXPECT_EQ(main.CursorSquare, 9);
     });
 }
 
