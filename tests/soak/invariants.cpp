@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "forms/application.h"
 #include "forms/headless/headless_runtime.h"
@@ -103,6 +105,21 @@ std::string board_change(const Look& before, const Look& now)
     return out;
 }
 
+// The expects that show both frames as a Look recorded them ("selector1 390,7395 shown ...").
+std::vector<std::string> frame_lines(const std::string& frames)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(frames);
+    std::string name, place, shown;
+    while (in >> name >> place >> shown) {
+        const auto comma = place.find(',');
+        lines.push_back("expect " + name + ".Left = " + place.substr(0, comma));
+        lines.push_back("expect " + name + ".Top = " + place.substr(comma + 1));
+        lines.push_back("expect " + name + ".Visible = " + (shown == "shown" ? "True" : "False"));
+    }
+    return lines;
+}
+
 Broken broken(std::string what, std::vector<std::string> lines)
 {
     lines.insert(lines.begin(), "# broken: " + what);
@@ -142,6 +159,18 @@ bool Invariants::paused() const
     return app_ && !app_->ended() && app_->main_form().loaded() && shown(app_->main_form(), "Frame4");
 }
 
+std::string Invariants::variable_text(std::string_view name) const
+{
+    const forms::Variable* v = app_->registry().find_variable(name);
+    return v ? v->get(-1).to_text() : std::string();
+}
+
+bool Invariants::chip_selected() const
+{
+    const forms::Variable* v = app_->registry().find_variable("ChipSelected");
+    return v && v->get(-1).truthy();
+}
+
 std::optional<Look> Invariants::take() const
 {
     if (!app_ || app_->ended()) return std::nullopt;
@@ -169,6 +198,12 @@ std::optional<Look> Invariants::take() const
     }
     if (const Control* stop = find(main, "Command16")) look.stop_button = stop->caption();
     if (const Control* pause = find(main, "CommandP")) look.pause_button = pause->enabled();
+    look.cursor = variable_text("CursorSquare");
+    look.selection = std::string(chip_selected() ? "True" : "False") + " " + variable_text("SelectedSquare");
+    for (const char* name : {"selector1", "selector2"})
+        if (const Control* frame = find(main, name))
+            look.frames += std::string(name) + " " + std::to_string(frame->left()) + "," +
+                           std::to_string(frame->top()) + (frame->visible() ? " shown " : " hidden ");
     return look;
 }
 
@@ -202,9 +237,18 @@ void Invariants::noticed(const std::string& line)
             last_ = take();
             announced_.reset();
             pause_on_ = false;
+            setting_up_ = true;
         }
     } else if (change == " hidden" || change == " unloaded") {
         std::erase_if(layers_, [&](const Layer& l) { return !l.box && l.name == name; });
+        if (name == "frmLevel" && setting_up_) {
+            setting_up_ = false;
+            // The first click of the new game must not act for a chip of the last one.
+            if (chip_selected() && !after_setup_)
+                after_setup_ = broken("a chip (square " + variable_text("SelectedSquare") +
+                                          ") is selected right after a new game's setup",
+                                      {"expect $ChipSelected = False"});
+        }
     }
 }
 
@@ -238,6 +282,7 @@ std::optional<Broken> Invariants::check(const std::string& step)
 {
     if (!app_ || app_->ended()) return std::nullopt;
     ++checks_;
+    if (after_setup_) return std::exchange(after_setup_, std::nullopt);
     if (auto b = check_layers()) return b;
     const std::optional<Look> now = take();
     if (!now) return std::nullopt;
@@ -282,8 +327,8 @@ std::optional<Broken> Invariants::check_look(const Look& now, const std::string&
         if (!access_key.empty() && step == "key " + std::string(access_key)) return true;
         return last_->focused == button && (step == "key Enter" || step == "key Space");
     };
-    const bool resumed = last_ && last_->stop_button == "Resume" && pressed("Command16", "");
-    const bool continued = pressed("Command7", "Alt+C") || resumed || step.starts_with("click Pause.");
+    // Only continue ends a pause: "Stop"/"Resume" under the panel is no way out of it.
+    const bool continued = pressed("Command7", "Alt+C") || step.starts_with("click Pause.");
     if (pause_on_ && now.paused && !continued && last_) {
         ++paused_steps_;
         const Look& then = *last_;
@@ -305,6 +350,17 @@ std::optional<Broken> Invariants::check_look(const Look& now, const std::string&
             return broken("the move clock counted while paused (Text7 " + quoted(then.move_clock) + " -> " +
                               quoted(now.move_clock) + ")",
                           {"expect Text7.Text = " + quoted(then.move_clock)});
+        if (then.cursor != now.cursor)
+            return broken("a key moved the cursor while paused (CursorSquare " + then.cursor + " -> " + now.cursor + ")",
+                          {"expect $CursorSquare = " + then.cursor});
+        if (then.selection != now.selection)
+            return broken("the selection changed while paused (ChipSelected, SelectedSquare " + then.selection +
+                              " -> " + now.selection + ")",
+                          {"expect $ChipSelected = " + then.selection.substr(0, then.selection.find(' ')),
+                           "expect $SelectedSquare = " + then.selection.substr(then.selection.find(' ') + 1)});
+        if (then.frames != now.frames)
+            return broken("a frame moved while paused (" + then.frames + "-> " + now.frames + ")",
+                          frame_lines(then.frames));
     }
     if (!now.paused || continued) pause_on_ = false;
     else if (!last_ || !last_->paused) pause_on_ = true;     // the panel came up in this step

@@ -8,10 +8,13 @@
 // - Once the winner is announced (the end-of-game panel Frame3 shown, which happens when WINN
 //   is written), the board and both score boxes keep what they showed until a new game.
 // - While a pause is on (from the step that shows the pause panel Frame4, or Alt+P again, to a
-//   continue: Alt+C, the Resume button, the pause window's button), no move is made (the board
-//   keeps every chip, kind and number) and neither clock counts: the game clock's txtTime and
-//   tsec keep their texts, the move clock's TurnSeconds and Text7 do not go down (a clock put
-//   back to the start of a turn is not counting). A new game ends the pause.
+//   continue: Alt+C, the panel's continue button, the pause window's button; "Stop"/"Resume" is
+//   none), no move is made (the board keeps every chip, kind and number), neither clock counts
+//   (the game clock's txtTime and tsec keep their texts, the move clock's TurnSeconds and Text7
+//   do not go down; a clock put back to the start of a turn is not counting), and no key moves a
+//   cursor or selects anything (CursorSquare, the selection and both frames stay). A new game
+//   ends the pause.
+// - Right after a new game's setup (the setup dialog closes) no chip is selected.
 // - The modal window or message box opened last that is still open is the one that takes the
 //   input: a box is what `answer` answers; a window is the active one and accepts input.
 #pragma once
@@ -20,6 +23,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -59,6 +63,11 @@ struct Look {
     std::string focused;
     std::string stop_button;                 // Command16's caption: "Stop" or "Resume"
     bool pause_button = false;               // CommandP enabled
+    // The keyboard's cursor and the selection: CursorSquare, then ChipSelected and
+    // SelectedSquare, then each frame's place and whether it shows.
+    std::string cursor;
+    std::string selection;
+    std::string frames;
 };
 
 class Invariants {
@@ -82,6 +91,9 @@ public:
 
 private:
     std::optional<Look> take() const;
+    // A variable of the main window as the driver prints it; empty when there is none.
+    std::string variable_text(std::string_view name) const;
+    bool chip_selected() const;
     std::optional<Broken> check_layers() const;
     std::optional<Broken> check_look(const Look& now, const std::string& step);
 
@@ -93,6 +105,9 @@ private:
     // When the winner of the current game was announced.
     std::optional<Look> announced_;
     bool pause_on_ = false;
+    // The setup dialog of a new game is open; what its closing left, when that broke something.
+    bool setting_up_ = false;
+    std::optional<Broken> after_setup_;
     std::uint64_t checks_ = 0;
     std::uint64_t paused_steps_ = 0;
 };

@@ -252,6 +252,9 @@ private:
         Form* f = app->active_form();
         if (!f || !f->enabled()) return wait();
         const bool main = f == &app->main_form();
+        if (main) {
+            if (auto line = next_game_step(*f)) return *line;
+        }
         if (main && invariants.paused() && uniform(0, 3) > 0) return while_paused(*f);
         // A pause now and then, mostly in the middle of a game.
         if (main && uniform(0, 39) == 0) return "key Alt+P";
@@ -300,6 +303,13 @@ private:
             ++habits["Yes to the end question over another box"];
             return "answer Yes";
         }
+        // With a chip still chosen, some look at the finished game first and then start the next
+        // one from the menu, where their first click goes to a square.
+        if (box->text == "Play another game?" && chip_selected() && uniform(0, 1) == 0) {
+            ++habits["Cancel at the end with a chip selected"];
+            next_game_from_menu_ = true;
+            return "answer Cancel";
+        }
         // Some look away from a box a while, some for minutes.
         const int roll = uniform(0, 99);
         if (roll < 10) return wait();
@@ -318,23 +328,75 @@ private:
     {
         ++habits["step while paused"];
         const int roll = uniform(0, 99);
-        if (roll < 15) return "move List2";
-        if (roll < 22) return "move " + f.name();
-        if (roll < 35) {
+        if (roll < 12) return "move List2";
+        if (roll < 18) return "move " + f.name();
+        if (roll < 28) {
             if (auto c = pick_control(f, is_pointer_kind)) return "move " + *c;
             return "move " + f.name();
         }
-        if (roll < 60) return "key " + pick(kPlayKeys);
-        if (roll < 75) return wait();
-        if (roll < 80) return minutes();
-        if (roll < 88) {
+        if (roll < 36) {
+            // Back into a key box: the keys that follow walk and confirm there.
+            const std::string& box = pick(kKeyBoxes);
+            const Control* c = f.find(box);
+            if (c && c->can_take_focus()) {
+                ++habits["key box taken while paused"];
+                return "focus " + box;
+            }
+            return wait();
+        }
+        if (roll < 58) {
+            const Control* focused = f.focused();
+            if (focused && focused->kind() == ControlKind::TextBox) ++habits["key in a key box while paused"];
+            return "key " + pick(kPlayKeys);
+        }
+        if (roll < 70) return wait();
+        if (roll < 74) return minutes();
+        if (roll < 82) {
             if (auto c = pick_control(f, is_pointer_kind)) return "click " + *c;
             return wait();
         }
-        if (roll < 97) return "key Alt+C";
+        if (roll < 91) return "key Alt+C";
         const Control* stop = f.find("Command16");
-        if (stop && Screen(f).reachable(*stop)) return "click Command16";
+        if (stop && Screen(f).reachable(*stop)) {
+            ++habits["Stop/Resume while paused"];
+            return "click Command16";
+        }
         return wait();
+    }
+
+    bool chip_selected() const
+    {
+        const forms::Variable* v = app->registry().find_variable("ChipSelected");
+        return v && v->get(-1).truthy();
+    }
+
+    // After Cancel at the end: continue if paused (the File menu is greyed), then File, Start; the
+    // setup dialog is played as usual, and back in the game the first click goes to a free square.
+    std::optional<std::string> next_game_step(const Form& f)
+    {
+        if (next_game_from_menu_) {
+            if (invariants.paused()) return "key Alt+C";
+            next_game_from_menu_ = false;
+            const Control* start = f.find("mnuItmNewServer");
+            if (!start || !forms::Application::menu_reachable(*start)) return std::nullopt;
+            ++habits["new game from the menu after Cancel"];
+            square_first_ = true;
+            return "menu mnuItmNewServer";
+        }
+        if (!square_first_) return std::nullopt;
+        square_first_ = false;
+        const Screen screen(f);
+        std::vector<const Control*> free;
+        for (int square = 1; square <= 64; ++square) {
+            const Control* image = f.find("imgA", square);
+            const Control* chip = f.find("Chip", square);
+            if (image && chip && image->tag() != "blank" && !chip->visible() && screen.reachable(*image))
+                free.push_back(image);
+        }
+        if (free.empty()) return std::nullopt;
+        ++habits["square clicked first in a new game"];
+        chosen_ = 0;
+        return "click " + name_of(f, *pick(free));
     }
 
     void count_moves()
@@ -367,6 +429,7 @@ private:
     // The keys that play: red's and blue's, and F1 that pauses from a player's box.
     inline static const std::vector<std::string> kPlayKeys = {
         "W", "A", "S", "D", "Space", "Left", "Right", "Up", "Down", "Enter", "F1", "Tab", "Alt+P"};
+    inline static const std::vector<std::string> kKeyBoxes = {"Text6", "Text1", "Text4", "Text5", "p1", "p11"};
     inline static const std::vector<std::string> kTexts = {"1", "2", "0", "-3", "1.5", ".5", "12", "abc", " 7", "-0.25", "100"};
 
     int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
@@ -521,6 +584,8 @@ private:
 
     inline static const std::vector<int> kReach = {7, 9, -7, -9, 14, 18, -14, -18};
     int chosen_ = 0;
+    bool next_game_from_menu_ = false;
+    bool square_first_ = false;
     std::mt19937_64 random_;
     std::uint64_t seed_;
     int events_left_;
