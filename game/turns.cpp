@@ -160,19 +160,20 @@ bool PelornsWindow::move_clock_time_out()
     }
     if (gone()) return false;
 
-    bool played_waiting_capture = false;
-    resume_next([&] { played_waiting_capture = play_waiting_capture(); });
-    if (gone()) return false;
     bool capture_waits = false;
-    if (!played_waiting_capture) resume_next([&] { capture_waits = computer_capture_waiting(); });
-    if (played_waiting_capture) {
+    resume_next([&] { capture_waits = computer_capture_waiting(); });
+    if (capture_waits) {
         // The computer's capture waited for the mouse all this time, or is being played: the turn
-        // passes with it.
-    } else if (capture_waits) {
-        // It waits and cannot be played now: the turn stays with the computer, whose capture the
-        // next mouse move plays. Handing the person the turn would leave a game nobody can move in.
-        restart_clock();
-        return true;
+        // passes with it. When it cannot be played now (under the pause) the turn stays with the
+        // computer, whose capture the next mouse move plays: handing the person the turn would
+        // leave a game nobody can move in.
+        bool played = false;
+        resume_next([&] { played = play_waiting_capture(); });
+        if (gone()) return false;
+        if (!played) {
+            restart_clock();
+            return true;
+        }
     } else if (RedToMove == 0) {
         resume_next([&] { mark_side_to_move(true); });
         resume_next([&] { prog.msgbox("Times up! Red's Turn"); });

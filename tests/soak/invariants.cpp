@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +15,8 @@ namespace {
 
 using forms::Control;
 using forms::Form;
+
+constexpr const char* kFrames[] = {"selector1", "selector2"};
 
 bool begins_with_number(std::string_view s)
 {
@@ -105,21 +106,6 @@ std::string board_change(const Look& before, const Look& now)
     return out;
 }
 
-// The expects that show both frames as a Look recorded them ("selector1 390,7395 shown ...").
-std::vector<std::string> frame_lines(const std::string& frames)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(frames);
-    std::string name, place, shown;
-    while (in >> name >> place >> shown) {
-        const auto comma = place.find(',');
-        lines.push_back("expect " + name + ".Left = " + place.substr(0, comma));
-        lines.push_back("expect " + name + ".Top = " + place.substr(comma + 1));
-        lines.push_back("expect " + name + ".Visible = " + (shown == "shown" ? "True" : "False"));
-    }
-    return lines;
-}
-
 Broken broken(std::string what, std::vector<std::string> lines)
 {
     lines.insert(lines.begin(), "# broken: " + what);
@@ -199,11 +185,11 @@ std::optional<Look> Invariants::take() const
     if (const Control* stop = find(main, "Command16")) look.stop_button = stop->caption();
     if (const Control* pause = find(main, "CommandP")) look.pause_button = pause->enabled();
     look.cursor = variable_text("CursorSquare");
-    look.selection = std::string(chip_selected() ? "True" : "False") + " " + variable_text("SelectedSquare");
-    for (const char* name : {"selector1", "selector2"})
-        if (const Control* frame = find(main, name))
-            look.frames += std::string(name) + " " + std::to_string(frame->left()) + "," +
-                           std::to_string(frame->top()) + (frame->visible() ? " shown " : " hidden ");
+    look.chip_selected = chip_selected();
+    look.selected_square = variable_text("SelectedSquare");
+    for (std::size_t k = 0; k < look.frames.size(); ++k)
+        if (const Control* frame = find(main, kFrames[k]))
+            look.frames[k] = {frame->left(), frame->top(), frame->visible()};
     return look;
 }
 
@@ -353,14 +339,20 @@ std::optional<Broken> Invariants::check_look(const Look& now, const std::string&
         if (then.cursor != now.cursor)
             return broken("a key moved the cursor while paused (CursorSquare " + then.cursor + " -> " + now.cursor + ")",
                           {"expect $CursorSquare = " + then.cursor});
-        if (then.selection != now.selection)
-            return broken("the selection changed while paused (ChipSelected, SelectedSquare " + then.selection +
-                              " -> " + now.selection + ")",
-                          {"expect $ChipSelected = " + then.selection.substr(0, then.selection.find(' ')),
-                           "expect $SelectedSquare = " + then.selection.substr(then.selection.find(' ') + 1)});
-        if (then.frames != now.frames)
-            return broken("a frame moved while paused (" + then.frames + "-> " + now.frames + ")",
-                          frame_lines(then.frames));
+        if (then.chip_selected != now.chip_selected || then.selected_square != now.selected_square)
+            return broken("the selection changed while paused (SelectedSquare " + then.selected_square + " -> " +
+                              now.selected_square + ")",
+                          {std::string("expect $ChipSelected = ") + (then.chip_selected ? "True" : "False"),
+                           "expect $SelectedSquare = " + then.selected_square});
+        for (std::size_t k = 0; k < now.frames.size(); ++k) {
+            const Look::Frame& was = then.frames[k];
+            if (was == now.frames[k]) continue;
+            const std::string frame = kFrames[k];
+            return broken("the frame " + frame + " moved or showed while paused",
+                          {"expect " + frame + ".Left = " + std::to_string(was.left),
+                           "expect " + frame + ".Top = " + std::to_string(was.top),
+                           "expect " + frame + ".Visible = " + (was.shown ? "True" : "False")});
+        }
     }
     if (!now.paused || continued) pause_on_ = false;
     else if (!last_ || !last_->paused) pause_on_ = true;     // the panel came up in this step

@@ -63,11 +63,17 @@ struct Look {
     std::string focused;
     std::string stop_button;                 // Command16's caption: "Stop" or "Resume"
     bool pause_button = false;               // CommandP enabled
-    // The keyboard's cursor and the selection: CursorSquare, then ChipSelected and
-    // SelectedSquare, then each frame's place and whether it shows.
+    // The keyboard's cursor (CursorSquare), the selection (ChipSelected, SelectedSquare) and the
+    // two frames selector1 and selector2.
     std::string cursor;
-    std::string selection;
-    std::string frames;
+    bool chip_selected = false;
+    std::string selected_square;
+    struct Frame {
+        int left = 0, top = 0;
+        bool shown = false;
+        bool operator==(const Frame&) const = default;
+    };
+    std::array<Frame, 2> frames;
 };
 
 class Invariants {
@@ -85,6 +91,8 @@ public:
     int open_beneath_top() const;
     // The pause panel is shown.
     bool paused() const;
+    // ChipSelected holds True.
+    bool chip_selected() const;
 
     std::uint64_t checks() const { return checks_; }
     std::uint64_t paused_steps() const { return paused_steps_; }
@@ -93,7 +101,6 @@ private:
     std::optional<Look> take() const;
     // A variable of the main window as the driver prints it; empty when there is none.
     std::string variable_text(std::string_view name) const;
-    bool chip_selected() const;
     std::optional<Broken> check_layers() const;
     std::optional<Broken> check_look(const Look& now, const std::string& step);
 

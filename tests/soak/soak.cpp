@@ -305,7 +305,7 @@ private:
         }
         // With a chip still chosen, some look at the finished game first and then start the next
         // one from the menu, where their first click goes to a square.
-        if (box->text == "Play another game?" && chip_selected() && uniform(0, 1) == 0) {
+        if (box->text == "Play another game?" && invariants.chip_selected() && uniform(0, 1) == 0) {
             ++habits["Cancel at the end with a chip selected"];
             next_game_from_menu_ = true;
             return "answer Cancel";
@@ -362,12 +362,6 @@ private:
             return "click Command16";
         }
         return wait();
-    }
-
-    bool chip_selected() const
-    {
-        const forms::Variable* v = app->registry().find_variable("ChipSelected");
-        return v && v->get(-1).truthy();
     }
 
     // After Cancel at the end: continue if paused (the File menu is greyed), then File, Start; the
