@@ -191,6 +191,8 @@ void PelornsWindow::Chip_Click(std::int16_t Index)
 
 void PelornsWindow::Chip_MouseDown(std::int16_t Index, std::int16_t, std::int16_t, double, double)
 {
+    // A board laid out under the pause panel lies open around it, and still takes no press.
+    if (paused()) return;
     const std::string kind = Chip(Index).tag();
     if (((kind == "b" || kind == "bd") && red_to_move()) || ((kind == "r" || kind == "rd") && blue_to_move())) {
         prog.msgbox("Wrong Chip");
@@ -203,6 +205,7 @@ void PelornsWindow::Chip_MouseDown(std::int16_t Index, std::int16_t, std::int16_
 
 void PelornsWindow::imgA_MouseDown(std::int16_t, std::int16_t, std::int16_t, double, double)
 {
+    if (paused()) return;
     ctl("selector1").set_visible(false);
 }
 

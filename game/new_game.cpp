@@ -74,6 +74,10 @@ void PelornsWindow::prepare_new_board()
     // A chip chosen in the last game is no choice in this one: its square now holds another chip.
     ChipSelected = forms::kFalse;
     SelectedValue = "";
+    // Nor is a chip the keys picked; and the keys begin in the chip box, also when this board is
+    // laid out under the pause panel, whose continue hands them back there.
+    RedChipPicked = forms::Value();
+    key_box_ = "Text6";
     resume_next([&] { ctl("selector1").set_visible(false); });
     resume_next([&] { ctl("selector2").set_visible(false); });
     // A clock left at nought by the last game would make the census of the empty board end

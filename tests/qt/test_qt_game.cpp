@@ -491,4 +491,36 @@ TEST(GameOnQt, AfterContinueTheKeysPlayAtOnce)
     });
 }
 
+// A game set up under the pause panel lays its board out around the panel: a real press on its
+// chips opens no box and chooses nothing.
+TEST(GameOnQt, UnderThePanelTheOpenBoardTakesNoPress)
+{
+    with_main_window([](pelorn::qt::QtRuntime& runtime, pelorn::Program& prog) {
+        auto& main = prog.Pelorns;
+        runtime.deliver([&] {
+            main.Mode = "Computer";
+            main.RedToMove = forms::kTrue;
+            main.show_start_chips();
+            main.CommandP_Click();
+            main.ctl("Image5").set_visible(false);
+        });
+        runtime.sync_views();
+        int boxes = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            for (QMessageBox* box : shown_boxes()) {
+                ++boxes;
+                box->done(QMessageBox::Ok);
+            }
+        });
+        closer.start(5);
+        auto* window = runtime.window_of(main);
+        click_in(window->view_of(main.Chip(45)));
+        click_in(window->view_of(main.Chip(20)));
+        EXPECT_EQ(boxes, 0);
+        EXPECT_FALSE(main.ctl("selector1").visible());
+        EXPECT_EQ(main.ChipSelected, forms::kFalse);
+    });
+}
+
 }  // namespace
