@@ -18,6 +18,21 @@ using forms::Form;
 
 constexpr const char* kFrames[] = {"selector1", "selector2"};
 
+bool is_key_box(std::string_view name)
+{
+    for (const char* box : {"Text6", "Text1", "Text4", "Text5", "p1", "p11"})
+        if (name == box) return true;
+    return false;
+}
+
+// What may ask something under the pause panel: a game that ends there, and the close box.
+bool may_open_under_pause(const std::string& quoted_text)
+{
+    for (const char* text : {"Play another game?", "         Game Over          ", "Are you sure you want to quit?"})
+        if (quoted_text == forms::quote_text(text)) return true;
+    return false;
+}
+
 bool begins_with_number(std::string_view s)
 {
     std::size_t i = s.find_first_not_of(' ');
@@ -124,10 +139,13 @@ bool score_text_ok(const std::string& text)
 
 void Invariants::attach(forms::Application& app, forms::HeadlessRuntime& runtime)
 {
-    const auto checks = checks_, paused_steps = paused_steps_;
-    *this = Invariants{};
-    checks_ = checks;
-    paused_steps_ = paused_steps;
+    // The counts go on over every program of the run.
+    Invariants fresh;
+    fresh.checks_ = checks_;
+    fresh.paused_steps_ = paused_steps_;
+    fresh.setups_under_pause_ = setups_under_pause_;
+    fresh.steps_on_setup_under_pause_ = steps_on_setup_under_pause_;
+    *this = std::move(fresh);
     app_ = &app;
     runtime_ = &runtime;
 }
@@ -183,6 +201,7 @@ std::optional<Look> Invariants::take() const
         if (const Control* c = f->focused()) look.focused = c->display_name();
     }
     if (const Control* stop = find(main, "Command16")) look.stop_button = stop->caption();
+    if (const Control* c = main.focused()) look.main_focus = c->display_name();
     if (const Control* pause = find(main, "CommandP")) look.pause_button = pause->enabled();
     look.cursor = variable_text("CursorSquare");
     look.chip_selected = chip_selected();
@@ -202,11 +221,17 @@ void Invariants::noticed(const std::string& line)
     }
     if (line.starts_with("[msgbox] -> ")) {
         const auto it = std::find_if(layers_.rbegin(), layers_.rend(), [](const Layer& l) { return l.box; });
-        if (it != layers_.rend()) layers_.erase(std::next(it).base());
+        if (it == layers_.rend()) return;
+        // Yes gives the finished game up, as Quit Game does, and a new one comes: the freeze waits
+        // for its setup.
+        if (it->name == "\"Play another game?\"" && line == "[msgbox] -> Yes") pause_on_ = false;
+        layers_.erase(std::next(it).base());
         return;
     }
     if (line.starts_with("[msgbox] \"")) {
         layers_.push_back(Layer{true, quoted_prefix(std::string_view(line).substr(9))});
+        if (pause_on_ && box_under_pause_.empty() && !may_open_under_pause(layers_.back().name))
+            box_under_pause_ = layers_.back().name;
         // The winner's announcement asks this; the board and scores are final from here.
         if (layers_.back().name == "\"Play another game?\"" && !announced_)
             if (auto look = take(); look && look->over) announced_ = look;
@@ -229,6 +254,7 @@ void Invariants::noticed(const std::string& line)
         std::erase_if(layers_, [&](const Layer& l) { return !l.box && l.name == name; });
         if (name == "frmLevel" && setting_up_) {
             setting_up_ = false;
+            setup_closed_ = true;
             // The first click of the new game must not act for a chip of the last one.
             if (chip_selected() && !after_setup_)
                 after_setup_ = broken("a chip (square " + variable_text("SelectedSquare") +
@@ -274,6 +300,8 @@ std::optional<Broken> Invariants::check(const std::string& step)
     if (!now) return std::nullopt;
     auto b = check_look(*now, step);
     last_ = now;
+    setup_closed_ = false;
+    box_under_pause_.clear();
     return b;
 }
 
@@ -317,7 +345,10 @@ std::optional<Broken> Invariants::check_look(const Look& now, const std::string&
     const bool continued = pressed("Command7", "Alt+C") || step.starts_with("click Pause.");
     if (pause_on_ && now.paused && !continued && last_) {
         ++paused_steps_;
+        if (on_setup_under_pause_) ++steps_on_setup_under_pause_;
         const Look& then = *last_;
+        if (!box_under_pause_.empty())
+            return broken("the message box " + box_under_pause_ + " opened while paused", {"expect msgbox = none"});
         if (then.board != now.board)
             return broken("a move was made while paused (" + board_change(then, now) + ")", expect_square(then, now));
         if (then.minutes != now.minutes || then.seconds != now.seconds)
@@ -354,9 +385,28 @@ std::optional<Broken> Invariants::check_look(const Look& now, const std::string&
                            "expect " + frame + ".Visible = " + (was.shown ? "True" : "False")});
         }
     }
+    // Continue hands the keys back to their box, when it can still take them.
+    if (continued && last_ && last_->paused && !now.paused && !key_box_.empty() && now.main_focus != key_box_) {
+        const Control* box = find(app_->main_form(), key_box_);
+        if (box && box->can_take_focus())
+            return broken("after continue the focus is in " + (now.main_focus.empty() ? "nothing" : now.main_focus) +
+                              ", not in the key box " + key_box_,
+                          {});
+    }
+    // A new game's keys begin in its chip box, under the panel too, even when a box left open
+    // kept the focus where it was; later, a key box that takes the focus outside a pause has them.
+    if (setup_closed_) key_box_ = "Text6";
+    else if (!now.paused && is_key_box(now.main_focus) && (!last_ || last_->main_focus != now.main_focus))
+        key_box_ = now.main_focus;
+
     if (!now.paused || continued) pause_on_ = false;
     else if (!last_ || !last_->paused) pause_on_ = true;     // the panel came up in this step
     else if (last_->pause_button && pressed("CommandP", "Alt+P")) pause_on_ = true;
+    else if (setup_closed_ && !pause_on_) {
+        pause_on_ = true;
+        ++setups_under_pause_;
+    }
+    on_setup_under_pause_ = pause_on_ && (on_setup_under_pause_ || setup_closed_);
     return std::nullopt;
 }
 

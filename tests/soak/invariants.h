@@ -12,8 +12,14 @@
 //   none), no move is made (the board keeps every chip, kind and number), neither clock counts
 //   (the game clock's txtTime and tsec keep their texts, the move clock's TurnSeconds and Text7
 //   do not go down; a clock put back to the start of a turn is not counting), and no key moves a
-//   cursor or selects anything (CursorSquare, the selection and both frames stay). A new game
-//   ends the pause.
+//   cursor or selects anything (CursorSquare, the selection and both frames stay), and no message
+//   box opens but the end of a game's question, its "Game Over" and the quit question. Yes to
+//   "Play another game?" gives the game up and a new game's setup follows: that suspends this;
+//   when the panel still shows as the setup dialog closes, it holds again from there until
+//   continue.
+// - After a continue the main window's focus is in the key box that had it: the last of the six
+//   key boxes that took the focus outside a pause, or the chip box Text6 once a new game's setup
+//   has closed, whatever box held the focus then.
 // - Right after a new game's setup (the setup dialog closes) no chip is selected.
 // - The modal window or message box opened last that is still open is the one that takes the
 //   input: a box is what `answer` answers; a window is the active one and accepts input.
@@ -62,6 +68,7 @@ struct Look {
     std::string active;
     std::string focused;
     std::string stop_button;                 // Command16's caption: "Stop" or "Resume"
+    std::string main_focus;                  // the main window's focused control, whatever is above
     bool pause_button = false;               // CommandP enabled
     // The keyboard's cursor (CursorSquare), the selection (ChipSelected, SelectedSquare) and the
     // two frames selector1 and selector2.
@@ -96,6 +103,10 @@ public:
 
     std::uint64_t checks() const { return checks_; }
     std::uint64_t paused_steps() const { return paused_steps_; }
+    // New games whose setup closed under the pause panel, and the steps checked on their boards
+    // before continue.
+    std::uint64_t setups_under_pause() const { return setups_under_pause_; }
+    std::uint64_t steps_on_setup_under_pause() const { return steps_on_setup_under_pause_; }
 
 private:
     std::optional<Look> take() const;
@@ -115,8 +126,18 @@ private:
     // The setup dialog of a new game is open; what its closing left, when that broke something.
     bool setting_up_ = false;
     std::optional<Broken> after_setup_;
+    // The setup dialog of a new game closed in the step being checked.
+    bool setup_closed_ = false;
+    // The freeze now holds on a board that a setup under the panel laid out.
+    bool on_setup_under_pause_ = false;
+    // A message box that opened while the freeze held, when it is none that may.
+    std::string box_under_pause_;
+    // The key box that continue must give the keys back to; empty while unknown.
+    std::string key_box_;
     std::uint64_t checks_ = 0;
     std::uint64_t paused_steps_ = 0;
+    std::uint64_t setups_under_pause_ = 0;
+    std::uint64_t steps_on_setup_under_pause_ = 0;
 };
 
 // A score box's text: a number, padded with ".00" when it was two characters or fewer.

@@ -252,8 +252,17 @@ private:
         Form* f = app->active_form();
         if (!f || !f->enabled()) return wait();
         const bool main = f == &app->main_form();
+        // Some play a game out fast, and decide so as they set it up.
+        if (f->name() == "frmLevel" && !setting_up_) fast_ = uniform(0, 1) == 0;
+        setting_up_ = f->name() == "frmLevel";
         if (main) {
             if (auto line = next_game_step(*f)) return *line;
+        }
+        if (fast_ && main && !invariants.paused()) {
+            if (auto line = fast_step(*f)) return *line;
+        }
+        if (fast_ && f->name() == "computes") {
+            if (auto line = play(*f)) return *line;
         }
         if (main && invariants.paused() && uniform(0, 3) > 0) return while_paused(*f);
         // A pause now and then, mostly in the middle of a game.
@@ -298,6 +307,11 @@ private:
     {
         const forms::MessageBoxRequest* box = runtime->open_box();
         if (!box) return wait();
+        // Under the panel most want the next game; it is set up there.
+        if (box->text == "Play another game?" && invariants.paused() && uniform(0, 3) > 0) {
+            ++habits["Yes to the end question under the pause panel"];
+            return "answer Yes";
+        }
         // "Play another game?" over a box or dialog still open from the game: most say Yes.
         if (box->text == "Play another game?" && invariants.open_beneath_top() > 0 && uniform(0, 3) > 0) {
             ++habits["Yes to the end question over another box"];
@@ -310,8 +324,8 @@ private:
             next_game_from_menu_ = true;
             return "answer Cancel";
         }
-        // Some look away from a box a while, some for minutes.
-        const int roll = uniform(0, 99);
+        // Some look away from a box a while, some for minutes; not who plays fast.
+        const int roll = fast_ ? uniform(18, 99) : uniform(0, 99);
         if (roll < 10) return wait();
         if (roll < 18) {
             ++habits["box left open for minutes"];
@@ -327,6 +341,13 @@ private:
     std::string while_paused(const Form& f)
     {
         ++habits["step while paused"];
+        // A board set up under the panel lies open around it: the person tries it.
+        if (uniform(0, 3) == 0) {
+            if (auto c = pick_board(f)) {
+                ++habits["press on the board while paused"];
+                return (uniform(0, 2) == 0 ? "press " : "click ") + *c;
+            }
+        }
         const int roll = uniform(0, 99);
         if (roll < 12) return "move List2";
         if (roll < 18) return "move " + f.name();
@@ -352,7 +373,7 @@ private:
         if (roll < 70) return wait();
         if (roll < 74) return minutes();
         if (roll < 82) {
-            if (auto c = pick_control(f, is_pointer_kind)) return "click " + *c;
+            if (auto c = pick_control(f, is_pointer_kind)) return (uniform(0, 2) == 0 ? "press " : "click ") + *c;
             return wait();
         }
         if (roll < 91) return "key Alt+C";
@@ -362,6 +383,54 @@ private:
             return "click Command16";
         }
         return wait();
+    }
+
+    // A game played out fast: a chip and its square, the mouse over the board for the computer's
+    // captures, short waits; and as the last chip of the side to move falls, before the census
+    // ends the game, most pause at once.
+    std::optional<std::string> fast_step(const Form& f)
+    {
+        const Control* pause = f.find("CommandP");
+        const Control* census = f.find("Timer2");
+        const Control* over = f.find("Frame3");
+        const bool in_game = census && census->enabled() && over && !over->visible();
+        if (in_game && pause && pause->enabled() && !side_to_move_has_chip(f) && uniform(0, 3) > 0) {
+            ++habits["pause as the last chip falls"];
+            return "key Alt+P";
+        }
+        const int roll = uniform(0, 99);
+        if (roll < 55) return play(f);
+        if (roll < 80) {
+            if (auto c = pick_control(f, is_pointer_kind)) return "move " + *c;
+            return std::nullopt;
+        }
+        if (roll < 95) return "wait " + std::to_string(uniform(0, 1500));
+        return std::nullopt;
+    }
+
+    bool side_to_move_has_chip(const Form& f) const
+    {
+        const forms::Variable* turn = app->registry().find_variable("RedToMove");
+        const bool red = turn && turn->get(-1).truthy();
+        for (int square = 1; square <= 64; ++square) {
+            const Control* chip = f.find("Chip", square);
+            if (!chip || !chip->visible()) continue;
+            const std::string& kind = chip->tag();
+            if (red ? kind == "r" || kind == "rd" : kind == "b" || kind == "bd") return true;
+        }
+        return false;
+    }
+
+    // A chip or square that the mouse reaches.
+    std::optional<std::string> pick_board(const Form& f)
+    {
+        const Screen screen(f);
+        std::vector<const Control*> open;
+        for (int square = 1; square <= 64; ++square)
+            for (const char* name : {"Chip", "imgA"})
+                if (const Control* c = f.find(name, square); c && screen.reachable(*c)) open.push_back(c);
+        if (open.empty()) return std::nullopt;
+        return name_of(f, *pick(open));
     }
 
     // After Cancel at the end: continue if paused (the File menu is greyed), then File, Start; the
@@ -580,6 +649,8 @@ private:
     int chosen_ = 0;
     bool next_game_from_menu_ = false;
     bool square_first_ = false;
+    bool fast_ = false;
+    bool setting_up_ = false;
     std::mt19937_64 random_;
     std::uint64_t seed_;
     int events_left_;
@@ -661,6 +732,8 @@ int main(int argc, char** argv)
     for (const auto& [habit, n] : person.habits) std::cout << "  " << n << " x " << habit << "\n";
     std::cout << "  " << person.invariants.checks() << " x invariants checked, " << person.invariants.paused_steps()
               << " of them across a pause\n";
+    std::cout << "  " << person.invariants.setups_under_pause() << " x new game set up under the pause panel, "
+              << person.invariants.steps_on_setup_under_pause() << " steps checked on its board before continue\n";
     if (person.failure.empty()) return 0;
     std::cout << "FAILED: " << person.failure << "; replay: pelorn-scenario --keep-going " << replay_name
               << "\nlast lines:\n";
