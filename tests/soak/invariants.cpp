@@ -18,12 +18,7 @@ using forms::Form;
 
 constexpr const char* kFrames[] = {"selector1", "selector2"};
 
-bool is_key_box(std::string_view name)
-{
-    for (const char* box : {"Text6", "Text1", "Text4", "Text5", "p1", "p11"})
-        if (name == box) return true;
-    return false;
-}
+bool is_key_box(std::string_view name) { return std::find(kKeyBoxes.begin(), kKeyBoxes.end(), name) != kKeyBoxes.end(); }
 
 // What may ask something under the pause panel: a game that ends there, and the close box.
 bool may_open_under_pause(const std::string& quoted_text)
@@ -139,13 +134,9 @@ bool score_text_ok(const std::string& text)
 
 void Invariants::attach(forms::Application& app, forms::HeadlessRuntime& runtime)
 {
-    // The counts go on over every program of the run.
-    Invariants fresh;
-    fresh.checks_ = checks_;
-    fresh.paused_steps_ = paused_steps_;
-    fresh.setups_under_pause_ = setups_under_pause_;
-    fresh.steps_on_setup_under_pause_ = steps_on_setup_under_pause_;
-    *this = std::move(fresh);
+    const Counts counts = counts_;
+    *this = Invariants{};
+    counts_ = counts;
     app_ = &app;
     runtime_ = &runtime;
 }
@@ -293,7 +284,7 @@ std::optional<Broken> Invariants::check_layers() const
 std::optional<Broken> Invariants::check(const std::string& step)
 {
     if (!app_ || app_->ended()) return std::nullopt;
-    ++checks_;
+    ++counts_.checks;
     if (after_setup_) return std::exchange(after_setup_, std::nullopt);
     if (auto b = check_layers()) return b;
     const std::optional<Look> now = take();
@@ -344,8 +335,8 @@ std::optional<Broken> Invariants::check_look(const Look& now, const std::string&
     // Only continue ends a pause: "Stop"/"Resume" under the panel is no way out of it.
     const bool continued = pressed("Command7", "Alt+C") || step.starts_with("click Pause.");
     if (pause_on_ && now.paused && !continued && last_) {
-        ++paused_steps_;
-        if (on_setup_under_pause_) ++steps_on_setup_under_pause_;
+        ++counts_.paused_steps;
+        if (on_setup_under_pause_) ++counts_.steps_on_setup_under_pause;
         const Look& then = *last_;
         if (!box_under_pause_.empty())
             return broken("the message box " + box_under_pause_ + " opened while paused", {"expect msgbox = none"});
@@ -404,7 +395,7 @@ std::optional<Broken> Invariants::check_look(const Look& now, const std::string&
     else if (last_->pause_button && pressed("CommandP", "Alt+P")) pause_on_ = true;
     else if (setup_closed_ && !pause_on_) {
         pause_on_ = true;
-        ++setups_under_pause_;
+        ++counts_.setups_under_pause;
     }
     on_setup_under_pause_ = pause_on_ && (on_setup_under_pause_ || setup_closed_);
     return std::nullopt;

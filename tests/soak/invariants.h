@@ -101,12 +101,16 @@ public:
     // ChipSelected holds True.
     bool chip_selected() const;
 
-    std::uint64_t checks() const { return checks_; }
-    std::uint64_t paused_steps() const { return paused_steps_; }
-    // New games whose setup closed under the pause panel, and the steps checked on their boards
-    // before continue.
-    std::uint64_t setups_under_pause() const { return setups_under_pause_; }
-    std::uint64_t steps_on_setup_under_pause() const { return steps_on_setup_under_pause_; }
+    // What the checks went over, across every program of the run.
+    struct Counts {
+        std::uint64_t checks = 0;
+        std::uint64_t paused_steps = 0;
+        // New games whose setup closed under the pause panel, and the steps checked on their
+        // boards before continue.
+        std::uint64_t setups_under_pause = 0;
+        std::uint64_t steps_on_setup_under_pause = 0;
+    };
+    const Counts& counts() const { return counts_; }
 
 private:
     std::optional<Look> take() const;
@@ -134,11 +138,11 @@ private:
     std::string box_under_pause_;
     // The key box that continue must give the keys back to; empty while unknown.
     std::string key_box_;
-    std::uint64_t checks_ = 0;
-    std::uint64_t paused_steps_ = 0;
-    std::uint64_t setups_under_pause_ = 0;
-    std::uint64_t steps_on_setup_under_pause_ = 0;
+    Counts counts_;
 };
+
+// The six key boxes of keyboard play.
+inline const std::vector<std::string> kKeyBoxes = {"Text6", "Text1", "Text4", "Text5", "p1", "p11"};
 
 // A score box's text: a number, padded with ".00" when it was two characters or fewer.
 bool score_text_ok(const std::string& text);

@@ -357,7 +357,7 @@ private:
         }
         if (roll < 36) {
             // Back into a key box: the keys that follow walk and confirm there.
-            const std::string& box = pick(kKeyBoxes);
+            const std::string& box = pick(soak::kKeyBoxes);
             const Control* c = f.find(box);
             if (c && c->can_take_focus()) {
                 ++habits["key box taken while paused"];
@@ -414,11 +414,15 @@ private:
         const bool red = turn && turn->get(-1).truthy();
         for (int square = 1; square <= 64; ++square) {
             const Control* chip = f.find("Chip", square);
-            if (!chip || !chip->visible()) continue;
-            const std::string& kind = chip->tag();
-            if (red ? kind == "r" || kind == "rd" : kind == "b" || kind == "bd") return true;
+            if (chip && chip->visible() && of_side(red, chip->tag())) return true;
         }
         return false;
+    }
+
+    // A chip's kind ("r", "rd", "b", "bd") is of red's side or of blue's.
+    static bool of_side(bool red, const std::string& kind)
+    {
+        return red ? kind == "r" || kind == "rd" : kind == "b" || kind == "bd";
     }
 
     // A chip or square that the mouse reaches.
@@ -492,7 +496,6 @@ private:
     // The keys that play: red's and blue's, and F1 that pauses from a player's box.
     inline static const std::vector<std::string> kPlayKeys = {
         "W", "A", "S", "D", "Space", "Left", "Right", "Up", "Down", "Enter", "F1", "Tab", "Alt+P"};
-    inline static const std::vector<std::string> kKeyBoxes = {"Text6", "Text1", "Text4", "Text5", "p1", "p11"};
     inline static const std::vector<std::string> kTexts = {"1", "2", "0", "-3", "1.5", ".5", "12", "abc", " 7", "-0.25", "100"};
 
     int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
@@ -606,9 +609,7 @@ private:
             const Control* c = f.find("Chip", square);
             return c && c->visible() ? c->tag() : "";
         };
-        const auto own = [red](const std::string& kind) {
-            return red ? kind == "r" || kind == "rd" : kind == "b" || kind == "bd";
-        };
+        const auto own = [red](const std::string& kind) { return of_side(red, kind); };
         const auto free_dark = [&](int square) {
             const Control* c = f.find("imgA", square);
             return c && screen.reachable(*c) && c->tag() != "blank" && kind_at(square).empty();
@@ -730,10 +731,10 @@ int main(int argc, char** argv)
     for (const auto& [kind, n] : person.moves) std::cout << "  " << n << " x move by " << kind << "\n";
     for (const auto& [boxes, n] : person.handovers) std::cout << "  " << n << " x key from " << boxes << "\n";
     for (const auto& [habit, n] : person.habits) std::cout << "  " << n << " x " << habit << "\n";
-    std::cout << "  " << person.invariants.checks() << " x invariants checked, " << person.invariants.paused_steps()
-              << " of them across a pause\n";
-    std::cout << "  " << person.invariants.setups_under_pause() << " x new game set up under the pause panel, "
-              << person.invariants.steps_on_setup_under_pause() << " steps checked on its board before continue\n";
+    const soak::Invariants::Counts& counts = person.invariants.counts();
+    std::cout << "  " << counts.checks << " x invariants checked, " << counts.paused_steps << " of them across a pause\n";
+    std::cout << "  " << counts.setups_under_pause << " x new game set up under the pause panel, "
+              << counts.steps_on_setup_under_pause << " steps checked on its board before continue\n";
     if (person.failure.empty()) return 0;
     std::cout << "FAILED: " << person.failure << "; replay: pelorn-scenario --keep-going " << replay_name
               << "\nlast lines:\n";
